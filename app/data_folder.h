@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+namespace app {
+
+// $XDG_DATA_HOME/<product>, else ~/.local/share/<product>.
+std::filesystem::path DefaultDataFolder(std::string_view product);
+// A fresh folder under the system's temporary folder, for runs that must leave nothing behind.
+std::filesystem::path MakeTemporaryDataFolder(std::string_view product);
+
+}  // namespace app

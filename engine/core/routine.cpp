@@ -1,0 +1,79 @@
+#include "engine/core/routine.h"
+
+#include <exception>
+
+#include "engine/core/log.h"
+#include "engine/core/routine_scheduler.h"
+
+namespace engine {
+namespace {
+
+Routine::Wait FrameWait(WaitKind kind) {
+    Routine::Wait w;
+    w.kind = kind;
+    w.frameSet = RoutineScheduler::CurrentTime().frameCount;
+    return w;
+}
+
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() {
+    // Game code does not throw; a throwing routine is a programming error worth stopping on.
+    log::Error("a routine threw an exception");
+    std::terminate();
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitNextFrame) {
+    wait = FrameWait(WaitKind::NextFrame);
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitEndOfFrame) {
+    wait = FrameWait(WaitKind::EndOfFrame);
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
+    wait = FrameWait(WaitKind::ScaledSeconds);
+    wait.until = RoutineScheduler::CurrentTime().time + w.seconds;
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds w) {
+    wait = FrameWait(WaitKind::RealSeconds);
+    wait.until = RoutineScheduler::CurrentTime().unscaledTime + w.seconds;
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+    wait = FrameWait(WaitKind::Condition);
+    wait.condition = std::move(w.condition);
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitFor w) {
+    wait = FrameWait(WaitKind::Async);
+    wait.operation = std::move(w.operation);
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(Routine routine) {
+    wait = Wait{};
+    child = routine.Release();
+    return {};
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = other.handle_;
+        other.handle_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+}  // namespace engine

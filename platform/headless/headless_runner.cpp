@@ -1,0 +1,24 @@
+#include "platform/headless/headless_runner.h"
+
+namespace platform {
+
+void HeadlessRunner::RunFrame() {
+    const uint64_t frame = world_.time().frameCount;
+    script_.Apply(frame, world_.input(), otherEvents_);
+    world_.Step(frameSeconds_);
+    if (afterFrame_) afterFrame_(frame);
+}
+
+void HeadlessRunner::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        RunFrame();
+    }
+    return condition();
+}
+
+}  // namespace platform
