@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/routine_scheduler.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
@@ -11,7 +12,9 @@ namespace {
 Routine::Wait FrameWait(WaitKind kind) {
     Routine::Wait w;
     w.kind = kind;
-    w.frameSet = RoutineScheduler::CurrentTime().frameCount;
+    // Asked between frames, the next frame to run may already finish the wait.
+    const Time& t = RoutineScheduler::CurrentTime();
+    w.frameSet = static_cast<int64_t>(t.frameCount) - (t.inFrame ? 0 : 1);
     return w;
 }
 

@@ -72,7 +72,7 @@ void RoutineScheduler::Advance(Entry& e) {
 bool RoutineScheduler::Ready(const Entry& e, bool endOfFramePass) const {
     const Routine::Wait& w = e.stack.back().promise().wait;
     if (endOfFramePass) return w.kind == WaitKind::EndOfFrame;
-    const bool laterFrame = time_.frameCount > w.frameSet;
+    const bool laterFrame = static_cast<int64_t>(time_.frameCount) > w.frameSet;
     switch (w.kind) {
         case WaitKind::None:
         case WaitKind::NextFrame: return laterFrame;

@@ -16,6 +16,7 @@ struct Time {
     double fixedTime = 0;           // scaled time of the last physics step
     uint64_t frameCount = 0;
     bool inFixedStep = false;
+    bool inFrame = false;           // between the start and the end of World::Step
 };
 
 }  // namespace engine

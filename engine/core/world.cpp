@@ -239,6 +239,7 @@ void World::Step(double realDeltaSeconds) {
     time_.unscaledTime += real;
     time_.time += time_.deltaTime;
 
+    time_.inFrame = true;
     input_.BeginFrame();
     RunPhysics();
     RunFirstRuns();
@@ -253,6 +254,7 @@ void World::Step(double realDeltaSeconds) {
     CompactDispatch();
     store_->Tick(time_.unscaledTime);
     for (auto& s : systems_) s->EndFrame(time_);
+    time_.inFrame = false;
     ++time_.frameCount;
 }
 
