@@ -240,20 +240,30 @@ void World::Step(double realDeltaSeconds) {
     time_.time += time_.deltaTime;
 
     time_.inFrame = true;
+    PhaseClock clock(frameTimings_);
     input_.BeginFrame();
+    clock.Mark(FrameTimings::Input);
     RunPhysics();
+    clock.Mark(FrameTimings::Physics);
     RunFirstRuns();
+    clock.Mark(FrameTimings::FirstRuns);
     ForEachStarted([](Component& c) { c.Update(); });
+    clock.Mark(FrameTimings::Update);
     routines_.ResumeFrameWaits();
+    clock.Mark(FrameTimings::Routines);
     for (auto& s : systems_) s->AdvanceTweens(time_);
+    clock.Mark(FrameTimings::Tweens);
     ForEachStarted([](Component& c) { c.LateUpdate(); });
+    clock.Mark(FrameTimings::LateUpdate);
     for (auto& s : systems_) s->Render();
+    clock.Mark(FrameTimings::Render);
     routines_.ResumeEndOfFrameWaits();
     ProcessDestroys();
     scenes_.ProcessRequests();
     CompactDispatch();
     store_->Tick(time_.unscaledTime);
     for (auto& s : systems_) s->EndFrame(time_);
+    clock.Mark(FrameTimings::EndOfFrame);
     time_.inFrame = false;
     ++time_.frameCount;
 }

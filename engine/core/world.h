@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/frame_timings.h"
 #include "engine/core/handle.h"
 #include "engine/core/input.h"
 #include "engine/core/object.h"
@@ -55,6 +56,8 @@ public:
 
     // Runs one frame that took realDeltaSeconds.
     void Step(double realDeltaSeconds);
+    // How long each phase of the last Step took.
+    const FrameTimings& frameTimings() const { return frameTimings_; }
 
     // A root object in the scene being built, else in the active scene.
     Object* CreateObject(std::string name);
@@ -126,6 +129,7 @@ private:
     static World* current_;
 
     Time time_;
+    FrameTimings frameTimings_;
     glm::ivec2 screenSize_;
     double physicsAccumulator_ = 0;
     Input input_;
