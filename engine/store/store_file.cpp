@@ -243,8 +243,8 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     }
     std::filesystem::rename(path, aside, ec);
     if (ec) return std::nullopt;
-    // A log left behind would be replayed into the fresh file; if it cannot be moved, the fresh
-    // file fails its check and the store runs from memory, which loses nothing on disk.
+    // The journals belong to the set-aside file; one left behind would be replayed into the fresh
+    // file started at this path.
     for (const char* journal : {"-wal", "-journal"}) {
         const std::filesystem::path from = path.string() + journal;
         std::error_code ignored;
