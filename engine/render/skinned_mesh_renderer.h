@@ -1,0 +1,37 @@
+#pragma once
+// Draws a mesh that changes shape: by blend-shape weights (0 to 100 per shape) and, when a Cloth
+// on the same object is enabled, by the cloth's vertices. bakedMesh() is what the front end
+// draws: the shared mesh itself when nothing changes it, else a copy brought up to date on read.
+#include <memory>
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+    // Weights of shapes the new mesh does not have are dropped; new shapes start at 0.
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+
+    // An index past the mesh's shapes is refused with a warning (reads give 0); NaN is refused.
+    float GetBlendShapeWeight(size_t shape) const;
+    void SetBlendShapeWeight(size_t shape, float weight);
+
+    // The shared mesh with the blend shapes applied (and the cloth's vertices, when active),
+    // written into `out` (its arrays are reused).
+    void BakeMesh(Mesh& out);
+    // Null without a mesh.
+    const Mesh* bakedMesh();
+
+private:
+    bool Deformed() const;
+
+    std::shared_ptr<Mesh> mesh_;
+    std::vector<float> weights_;
+    Mesh baked_;
+};
+
+}  // namespace engine
