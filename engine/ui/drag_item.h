@@ -4,6 +4,7 @@
 // else it goes back to where the drag started.
 #include <glm/glm.hpp>
 
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/ui/touch_receiver.h"
 
@@ -24,8 +25,11 @@ public:
     bool dragging() const { return dragging_; }
 
 private:
+    friend class DropSurface;
+
     glm::vec3 startPosition_{0.0f};
     bool dragging_ = false;
+    bool dropped_ = false;
 };
 
 class DropSurface : public Component, public TouchReceiver {

@@ -1,7 +1,8 @@
 #pragma once
 // The touch area of a widget, the UI's box collider: only objects with an enabled hit area take
-// touches. Disabling it (SetEnabled(false)) lets touches through to whatever lies beneath. A zero
-// size follows the widget's rectangle on the same object.
+// touches. Disabling it (SetEnabled(false)) lets touches through to whatever lies beneath. It
+// needs a widget on the same object, which places it in the depth order; a zero size follows
+// that widget's rectangle.
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -14,7 +15,6 @@ public:
     glm::vec2 size{0.0f};
     glm::vec2 offset{0.0f};  // from the widget's rectangle centre, in the object's space
 
-    void Awake() override;
     Widget* widget() const;
     // The touch rectangle in the object's own space.
     UIRect localRect() const;

@@ -21,6 +21,8 @@ public:
 
     Event<float> onChange;
 
+    void Start() override { Show(); }
+
     float value() const { return value_; }
     void SetValue(float value);
 

@@ -32,7 +32,6 @@ public:
     void SetValue(std::string_view text);
     bool isSelected() const { return selected_; }
 
-    void OnPress(const UITouch&) override;
     void OnSelect(bool selected) override;
 
 private:

@@ -2,6 +2,7 @@
 // An on/off switch. Clicking flips it; in a group (a number other than 0) at most one toggle is
 // on, and clicking the one that is on keeps it on, which makes a row of tabs. The active object
 // (a checkmark, or a tab's page) is shown while on.
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/ui/touch_receiver.h"

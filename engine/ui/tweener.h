@@ -67,7 +67,7 @@ private:
     float factor_ = 0.0f;
     int direction_ = 1;
     bool started_ = false;
-    double startTime_ = 0;
+    float delayLeft_ = 0.0f;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 // The tweens of the UI toolkit, each of one property of its own object. value() reads the
-// property as it is now.
+// property as it is now. The widget tweens find their widget when they first apply; a tween with
+// no widget to drive logs it once and does nothing.
 #include <glm/glm.hpp>
 
 #include "engine/core/handle.h"
@@ -45,13 +46,14 @@ class TweenAlpha : public Tweener {
 public:
     float from = 1.0f, to = 1.0f;
     float value() const;
-    void Awake() override;
 
 protected:
     void Apply(float amount) override;
 
 private:
+    Widget* target();
     Handle<Widget> widget_;
+    bool warned_ = false;
 };
 
 // Colour (with alpha) of the widget on the object.
@@ -59,13 +61,14 @@ class TweenColor : public Tweener {
 public:
     glm::vec4 from{1.0f}, to{1.0f};
     glm::vec4 value() const;
-    void Awake() override;
 
 protected:
     void Apply(float amount) override;
 
 private:
+    Widget* target();
     Handle<Widget> widget_;
+    bool warned_ = false;
 };
 
 // Fill amount of the sprite widget on the object.
@@ -73,13 +76,14 @@ class TweenFill : public Tweener {
 public:
     float from = 1.0f, to = 1.0f;
     float value() const;
-    void Awake() override;
 
 protected:
     void Apply(float amount) override;
 
 private:
+    SpriteWidget* target();
     Handle<SpriteWidget> sprite_;
+    bool warned_ = false;
 };
 
 }  // namespace engine

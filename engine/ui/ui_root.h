@@ -1,8 +1,8 @@
 #pragma once
 // The root of a UI: its object holds the widgets, and it owns the UI camera that maps UI units
 // to screen pixels. With a manual height the UI is that many units high on every screen (the
-// width follows the aspect); without one, a UI unit is a pixel. The safe area is the part of the
-// screen free of notches and rounded corners; widgets can anchor to it.
+// width follows the aspect); without one, a UI unit is a pixel. The root's object stays at the
+// origin, so UI space is the world space of the widgets under it.
 #include <glm/glm.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -37,15 +37,9 @@ public:
     void Update() override;
 
     UICamera camera() const;
-    // The safe area in screen pixels; until a back end sets one it is the whole screen.
-    void SetSafeArea(UIRect pixels) { safeArea_ = pixels; }
-    UIRect safeAreaPixels() const;
-    // The screen and the safe area in UI units.
+    // The screen and the safe area (UIRouter::SetSafeArea) in UI units.
     UIRect screenRect() const;
     UIRect safeAreaRect() const;
-
-private:
-    UIRect safeArea_;
 };
 
 }  // namespace engine

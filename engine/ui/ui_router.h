@@ -15,6 +15,7 @@
 #include "engine/core/input.h"
 #include "engine/core/world_system.h"
 #include "engine/ui/touch_receiver.h"
+#include "engine/ui/widget.h"
 
 namespace engine {
 
@@ -50,22 +51,28 @@ public:
     UIPanel* modalPanel();
     // Screen position of the latest UI touch event (press, drag or release).
     glm::vec2 lastTouchPosition() const { return lastTouchPosition_; }
+    // The part of the screen free of notches and rounded corners, in pixels; until the back end
+    // sets it, the whole screen.
+    void SetSafeArea(UIRect pixels) { safeArea_ = pixels; }
+    UIRect safeAreaPixels() const;
+
     // The object last pressed; it receives typed text when it can.
     Object* selected() const { return selected_.get(); }
     void Select(Object* object);
 
 private:
+    // Handles, not pointers: a handler may destroy a widget between collecting and testing.
     struct Entry {
-        Widget* widget;
-        UIRoot* root;
-        HitArea* hitArea;
-        UIPanel* panel;
+        Handle<Widget> widget;
+        Handle<UIRoot> root;
+        Handle<HitArea> hitArea;
+        int panelDepth;
         uint64_t order;  // position in the draw order
     };
     struct TouchState {
         Handle<Object> pressed;
         Handle<Object> dragTarget;
-        UIRoot* root = nullptr;
+        Handle<UIRoot> root;
         glm::vec2 start{0.0f};
         bool taken = false;
         bool dragging = false;
@@ -88,6 +95,7 @@ private:
     Handle<Object> hovered_;
     Handle<Object> selected_;
     glm::vec2 lastTouchPosition_{0.0f};
+    UIRect safeArea_;
 };
 
 bool IsTouchTakenByUI(World& world, int fingerId);
