@@ -6,7 +6,7 @@ namespace engine {
 
 void Button::Awake() {
     if (!target) target = gameObject().GetComponent<SpriteWidget>();
-    if (normalSprite.empty() && target) normalSprite = target->picture;
+    if (!normalSprite && target) normalSprite = target->sprite;
 }
 
 void Button::OnDisable() {
@@ -23,7 +23,7 @@ void Button::SetIsEnabled(bool enabled) {
                         : ButtonState::Normal);
 }
 
-void Button::SetNormalSprite(std::string picture) {
+void Button::SetNormalSprite(std::shared_ptr<Sprite> picture) {
     normalSprite = std::move(picture);
     SetState(state_);
 }
@@ -55,11 +55,11 @@ void Button::SetState(ButtonState state) {
     state_ = state;
     SpriteWidget* sprite = target.get();
     if (!sprite) return;
-    const std::string* picture = &normalSprite;
-    if (state == ButtonState::Hover && !hoverSprite.empty()) picture = &hoverSprite;
-    if (state == ButtonState::Pressed && !pressedSprite.empty()) picture = &pressedSprite;
-    if (state == ButtonState::Disabled && !disabledSprite.empty()) picture = &disabledSprite;
-    if (!picture->empty()) sprite->picture = *picture;
+    const std::shared_ptr<Sprite>* picture = &normalSprite;
+    if (state == ButtonState::Hover && hoverSprite) picture = &hoverSprite;
+    if (state == ButtonState::Pressed && pressedSprite) picture = &pressedSprite;
+    if (state == ButtonState::Disabled && disabledSprite) picture = &disabledSprite;
+    if (*picture) sprite->sprite = *picture;
 }
 
 }  // namespace engine

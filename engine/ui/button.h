@@ -2,7 +2,7 @@
 // A button: press, release and click events, and the picture of its state on a sprite widget
 // (the one on its object unless another is set). Needs a hit area to take touches; a button that
 // is not enabled still takes them (nothing beneath it gets them) but raises nothing.
-#include <string>
+#include <memory>
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -16,8 +16,8 @@ enum class ButtonState { Normal, Hover, Pressed, Disabled };
 class Button : public Component, public TouchReceiver {
 public:
     Handle<SpriteWidget> target;
-    // Empty pictures fall back to the normal one.
-    std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
+    // Missing pictures fall back to the normal one.
+    std::shared_ptr<Sprite> normalSprite, hoverSprite, pressedSprite, disabledSprite;
 
     Event<> onPress;
     Event<> onRelease;
@@ -29,7 +29,7 @@ public:
     bool isEnabled() const { return isEnabled_; }
     void SetIsEnabled(bool enabled);
     // Sets the normal picture and shows it when the button is in its normal state.
-    void SetNormalSprite(std::string picture);
+    void SetNormalSprite(std::shared_ptr<Sprite> picture);
     ButtonState state() const { return state_; }
 
     void OnPress(const UITouch&) override;

@@ -1,10 +1,11 @@
 #pragma once
-// A picture on the UI. Simple stretches it over the rectangle; Sliced keeps its borders unscaled
-// and stretches the middle; Filled shows only the fill amount of it, growing horizontally,
+// A picture on the UI. Simple stretches it over the rectangle; Sliced keeps the sprite's slice
+// borders unscaled (a pixel of border is a UI unit) and stretches the middle; Filled shows only the fill amount of it, growing horizontally,
 // vertically or around the centre. A gradient multiplies a top and a bottom colour into the tint.
 #include <glm/glm.hpp>
-#include <string>
+#include <memory>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -14,15 +15,13 @@ enum class FillDirection { Horizontal, Vertical, Radial360 };
 
 class SpriteWidget : public Widget {
 public:
-    // The picture's resource name ("folder/name"); empty draws nothing.
-    std::string picture;
+    // None draws nothing.
+    std::shared_ptr<Sprite> sprite;
     SpriteDrawType type = SpriteDrawType::Simple;
     FillDirection fillDirection = FillDirection::Horizontal;
     // Horizontal fills grow from the left, vertical from the bottom, radial clockwise from the top;
     // inverted they grow from the other side (counter-clockwise).
     bool invertFill = false;
-    // Slice borders in UI units: left, bottom, right, top.
-    glm::vec4 border{0.0f};
     bool gradient = false;
     glm::vec4 gradientTop{1.0f};
     glm::vec4 gradientBottom{1.0f};

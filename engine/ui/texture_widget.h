@@ -1,17 +1,17 @@
 #pragma once
 // A whole texture (a camera picture, a painted canvas, a photo) on the UI, with the part of it
 // to show as a UV rectangle.
-#include <glm/glm.hpp>
-#include <string>
+#include <memory>
 
+#include "engine/render/texture2d.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
 
 class TextureWidget : public Widget {
 public:
-    // The texture's resource name; empty draws nothing.
-    std::string texture;
+    // None draws nothing.
+    std::shared_ptr<Texture2D> texture;
     UIRect uvRect{{0.0f, 0.0f}, {1.0f, 1.0f}};
 };
 
