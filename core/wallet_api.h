@@ -1,0 +1,27 @@
+#pragma once
+// The coin wallet as the other rooms of the game see it. economy::RewardedVideoController is the
+// one implementation, reached through Instance() and tested for presence.
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/instance.h"
+
+namespace core {
+
+class WalletApi : public engine::Component {
+public:
+    static WalletApi* Instance() { return engine::Instance<WalletApi>::Get(); }
+
+    // The amount of every balance change, raised before it is applied.
+    static inline engine::Event<int> OnCurrencyChange;
+    // The wallet has run for the first time; the ads start listening to the lock items then.
+    static inline engine::Event<> OnRewardedVideoControllerLoad;
+    // The player confirmed a video in a reward or simple lock dialog.
+    static inline engine::Event<> OnRewardDialogYes;
+
+    // Adds value (negative to spend) and saves; returns value. Spenders test CanBuy first.
+    virtual int AddCurrency(int value, bool isAddAchievement) = 0;
+    virtual bool CanBuy(int price) const = 0;
+    virtual int GetCurrency() const = 0;
+};
+
+}  // namespace core
