@@ -18,7 +18,9 @@ void Input::PointerMove(int id, glm::vec2 position) {
 void Input::PointerUp(int id, glm::vec2 position) {
     pending_.push_back({RawEvent::Up, id, position, Source::Finger});
 }
-void Input::PointerCancel(int id) { pending_.push_back({RawEvent::Cancel, id, {}, Source::Finger}); }
+void Input::PointerCancel(int id) {
+    pending_.push_back({RawEvent::Cancel, id, {}, Source::Finger});
+}
 
 void Input::MouseButtonDown(glm::vec2 position, unsigned modifiers) {
     mousePresent_ = true;
@@ -87,9 +89,15 @@ void Input::DeviceReset() {
     }
 }
 
-void Input::KeyDown(std::string name) { pendingKeysDown_.push_back(std::move(name)); }
-void Input::KeyUp(std::string name) { pendingKeysUp_.push_back(std::move(name)); }
-void Input::TypeText(std::string_view utf8) { pendingText_ += utf8; }
+void Input::KeyDown(std::string name) {
+    pendingKeysDown_.push_back(std::move(name));
+}
+void Input::KeyUp(std::string name) {
+    pendingKeysUp_.push_back(std::move(name));
+}
+void Input::TypeText(std::string_view utf8) {
+    pendingText_ += utf8;
+}
 
 const Touch* Input::FindTouch(int fingerId) const {
     auto it = std::find_if(touches_.begin(), touches_.end(),
@@ -97,7 +105,9 @@ const Touch* Input::FindTouch(int fingerId) const {
     return it == touches_.end() ? nullptr : &*it;
 }
 
-std::vector<int> Input::pinnedFingers() const { return pinned_; }
+std::vector<int> Input::pinnedFingers() const {
+    return pinned_;
+}
 
 Input::TouchRecord* Input::Find(int id) {
     auto it = std::find_if(records_.begin(), records_.end(),
@@ -121,8 +131,8 @@ void Input::Apply(const RawEvent& e, std::vector<RawEvent>& deferred) {
         deferred.push_back(e);
         return;
     }
-    const bool ended = r && (r->touch.phase == TouchPhase::Ended ||
-                             r->touch.phase == TouchPhase::Cancelled);
+    const bool ended =
+        r && (r->touch.phase == TouchPhase::Ended || r->touch.phase == TouchPhase::Cancelled);
     auto moveTo = [&](glm::vec2 p) {
         r->touch.deltaPosition += p - r->touch.position;
         r->touch.position = p;
@@ -198,10 +208,20 @@ void Input::BeginFrame() {
     pendingText_.clear();
 }
 
-bool Input::GetMouseButton(int button) const { return button == 0 && primaryDown_; }
-bool Input::GetMouseButtonDown(int button) const { return button == 0 && primaryPressed_; }
-bool Input::GetMouseButtonUp(int button) const { return button == 0 && primaryReleased_; }
-bool Input::GetKey(std::string_view name) const { return keysHeld_.count(name) > 0; }
-bool Input::GetKeyDown(std::string_view name) const { return keysPressed_.count(name) > 0; }
+bool Input::GetMouseButton(int button) const {
+    return button == 0 && primaryDown_;
+}
+bool Input::GetMouseButtonDown(int button) const {
+    return button == 0 && primaryPressed_;
+}
+bool Input::GetMouseButtonUp(int button) const {
+    return button == 0 && primaryReleased_;
+}
+bool Input::GetKey(std::string_view name) const {
+    return keysHeld_.count(name) > 0;
+}
+bool Input::GetKeyDown(std::string_view name) const {
+    return keysPressed_.count(name) > 0;
+}
 
 }  // namespace engine

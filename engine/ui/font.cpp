@@ -1,8 +1,8 @@
 // The one place that compiles stb_truetype's implementation.
 #define STB_TRUETYPE_IMPLEMENTATION
-#include <stb/stb_truetype.h>
-
 #include "engine/ui/font.h"
+
+#include <stb/stb_truetype.h>
 
 #include <fstream>
 #include <iterator>
@@ -61,7 +61,9 @@ std::shared_ptr<const Font> Font::Default() {
     return font;
 }
 
-float Font::scale(float fontSize) const { return fontSize / static_cast<float>(unitsPerEm_); }
+float Font::scale(float fontSize) const {
+    return fontSize / static_cast<float>(unitsPerEm_);
+}
 
 float Font::lineHeight(float fontSize) const {
     return static_cast<float>(ascent_ - descent_ + lineGap_) * scale(fontSize);

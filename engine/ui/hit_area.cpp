@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Widget* HitArea::widget() const { return gameObject().GetComponent<Widget>(); }
+Widget* HitArea::widget() const {
+    return gameObject().GetComponent<Widget>();
+}
 
 UIRect HitArea::localRect() const {
     const Widget* w = widget();

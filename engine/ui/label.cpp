@@ -76,9 +76,12 @@ glm::vec2 Label::textOrigin() {
     const TextLayout& l = layout();
     const UIRect r = localRect();
     switch (verticalAlignment) {
-        case VerticalAlignment::Top: return {r.min.x, r.max.y};
-        case VerticalAlignment::Middle: return {r.min.x, r.center().y + l.size.y * 0.5f};
-        case VerticalAlignment::Bottom: return {r.min.x, r.min.y + l.size.y};
+        case VerticalAlignment::Top:
+            return {r.min.x, r.max.y};
+        case VerticalAlignment::Middle:
+            return {r.min.x, r.center().y + l.size.y * 0.5f};
+        case VerticalAlignment::Bottom:
+            return {r.min.x, r.min.y + l.size.y};
     }
     return {r.min.x, r.max.y};
 }

@@ -13,7 +13,7 @@ uint64_t Magnitude(int64_t value) {
 }
 
 int64_t WholeSeconds(double seconds) {
-    if (!(seconds > 0)) return 0;  // negative and NaN
+    if (!(seconds > 0)) return 0;        // negative and NaN
     constexpr double kLongest = 9.0e15;  // far beyond any timer, still exact in a double
     return static_cast<int64_t>(std::min(seconds, kLongest));
 }

@@ -109,6 +109,8 @@ void ScrollView::OnDrag(const UITouch& touch) {
     if (dt > 0) velocity_ = glm::mix(velocity_, move / dt, 0.5f);
 }
 
-void ScrollView::OnDragEnd(const UITouch&) { dragging_ = false; }
+void ScrollView::OnDragEnd(const UITouch&) {
+    dragging_ = false;
+}
 
 }  // namespace engine

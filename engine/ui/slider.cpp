@@ -13,8 +13,12 @@ void Slider::SetValue(float value) {
     Show();
 }
 
-void Slider::OnPress(const UITouch& touch) { SetFromTouch(touch); }
-void Slider::OnDrag(const UITouch& touch) { SetFromTouch(touch); }
+void Slider::OnPress(const UITouch& touch) {
+    SetFromTouch(touch);
+}
+void Slider::OnDrag(const UITouch& touch) {
+    SetFromTouch(touch);
+}
 
 void Slider::SetFromTouch(const UITouch& touch) {
     const glm::vec3 local = transform().InverseTransformPoint({touch.position, 0.0f});

@@ -1,7 +1,8 @@
 #pragma once
 // A picture on the UI. Simple stretches it over the rectangle; Sliced keeps the sprite's slice
-// borders unscaled (a pixel of border is a UI unit) and stretches the middle; Filled shows only the fill amount of it, growing horizontally,
-// vertically or around the centre. A gradient multiplies a top and a bottom colour into the tint.
+// borders unscaled (a pixel of border is a UI unit) and stretches the middle; Filled shows only the
+// fill amount of it, growing horizontally, vertically or around the centre. A gradient multiplies a
+// top and a bottom colour into the tint.
 #include <glm/glm.hpp>
 #include <memory>
 

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 bool IsLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0x400 && c <= 0x4FF);
 }
@@ -25,12 +27,15 @@ bool TextInput::Accepts(const std::string& current, char32_t c) const {
         return false;
     }
     switch (validation) {
-        case InputValidation::None: return true;
-        case InputValidation::Integer: return IsDigit(c) || (c == U'-' && current.empty());
+        case InputValidation::None:
+            return true;
+        case InputValidation::Integer:
+            return IsDigit(c) || (c == U'-' && current.empty());
         case InputValidation::Float:
             return IsDigit(c) || (c == U'-' && current.empty()) ||
                    (c == U'.' && current.find('.') == std::string::npos);
-        case InputValidation::Alphanumeric: return IsDigit(c) || IsLetter(c);
+        case InputValidation::Alphanumeric:
+            return IsDigit(c) || IsLetter(c);
     }
     return false;
 }

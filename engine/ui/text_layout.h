@@ -42,7 +42,7 @@ struct TextLayoutSettings {
     float fontSize = 20.0f;
     float wrapWidth = 0.0f;  // 0: no wrapping
     TextAlignment alignment = TextAlignment::Left;
-    int maxLines = 0;        // 0: no limit; further lines are dropped
+    int maxLines = 0;  // 0: no limit; further lines are dropped
 };
 
 TextLayout LayoutText(const Font& font, std::string_view utf8, const TextLayoutSettings& settings);

@@ -12,7 +12,9 @@ TweenSystem& TweenSystem::Of(World& world) {
     return *world.AddSystem<TweenSystem>();
 }
 
-void TweenSystem::Register(Tweener& tween) { tweens_.emplace_back(&tween); }
+void TweenSystem::Register(Tweener& tween) {
+    tweens_.emplace_back(&tween);
+}
 
 void TweenSystem::AdvanceTweens(const Time& time) {
     std::erase_if(tweens_, [](const Handle<Tweener>& h) { return !h; });

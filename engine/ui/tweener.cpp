@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void Tweener::Awake() { TweenSystem::Of(world()).Register(*this); }
+void Tweener::Awake() {
+    TweenSystem::Of(world()).Register(*this);
+}
 
 void Tweener::Play(bool forward) {
     direction_ = forward ? 1 : -1;
@@ -48,8 +50,10 @@ void Tweener::Advance(const Time& time) {
         if (delayLeft_ > 0) return;
     }
     if (duration <= 0) {
-        if (style == TweenStyle::Once) Finish();
-        else Sample(direction_ > 0 ? 1.0f : 0.0f);
+        if (style == TweenStyle::Once)
+            Finish();
+        else
+            Sample(direction_ > 0 ? 1.0f : 0.0f);
         return;
     }
     float f = factor_ + static_cast<float>(direction_) * delta / duration;

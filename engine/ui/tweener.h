@@ -13,8 +13,8 @@
 // Several tweens on one object are told apart by their group number.
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "engine/math/animation_curve.h"
 
 namespace engine {

@@ -24,31 +24,53 @@ W* FindTarget(const Component& tween, Handle<W>& cached, bool& warned, const cha
 
 }  // namespace
 
-glm::vec3 TweenPosition::value() const { return transform().localPosition(); }
-void TweenPosition::Apply(float amount) { transform().SetLocalPosition(Mix(from, to, amount)); }
+glm::vec3 TweenPosition::value() const {
+    return transform().localPosition();
+}
+void TweenPosition::Apply(float amount) {
+    transform().SetLocalPosition(Mix(from, to, amount));
+}
 
-glm::vec3 TweenScale::value() const { return transform().localScale(); }
-void TweenScale::Apply(float amount) { transform().SetLocalScale(Mix(from, to, amount)); }
+glm::vec3 TweenScale::value() const {
+    return transform().localScale();
+}
+void TweenScale::Apply(float amount) {
+    transform().SetLocalScale(Mix(from, to, amount));
+}
 
-glm::vec3 TweenRotation::value() const { return transform().localEulerAngles(); }
+glm::vec3 TweenRotation::value() const {
+    return transform().localEulerAngles();
+}
 void TweenRotation::Apply(float amount) {
     transform().SetLocalEulerAngles(Mix(from, to, amount));
 }
 
-Widget* TweenAlpha::target() { return FindTarget(*this, widget_, warned_, "TweenAlpha"); }
-float TweenAlpha::value() const { return widget_ ? widget_->alpha() : from; }
+Widget* TweenAlpha::target() {
+    return FindTarget(*this, widget_, warned_, "TweenAlpha");
+}
+float TweenAlpha::value() const {
+    return widget_ ? widget_->alpha() : from;
+}
 void TweenAlpha::Apply(float amount) {
     if (Widget* w = target()) w->SetAlpha(Mix(from, to, amount));
 }
 
-Widget* TweenColor::target() { return FindTarget(*this, widget_, warned_, "TweenColor"); }
-glm::vec4 TweenColor::value() const { return widget_ ? widget_->color : from; }
+Widget* TweenColor::target() {
+    return FindTarget(*this, widget_, warned_, "TweenColor");
+}
+glm::vec4 TweenColor::value() const {
+    return widget_ ? widget_->color : from;
+}
 void TweenColor::Apply(float amount) {
     if (Widget* w = target()) w->color = Mix(from, to, amount);
 }
 
-SpriteWidget* TweenFill::target() { return FindTarget(*this, sprite_, warned_, "TweenFill"); }
-float TweenFill::value() const { return sprite_ ? sprite_->fillAmount() : from; }
+SpriteWidget* TweenFill::target() {
+    return FindTarget(*this, sprite_, warned_, "TweenFill");
+}
+float TweenFill::value() const {
+    return sprite_ ? sprite_->fillAmount() : from;
+}
 void TweenFill::Apply(float amount) {
     if (SpriteWidget* s = target()) s->SetFillAmount(Mix(from, to, amount));
 }

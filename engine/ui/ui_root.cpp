@@ -19,9 +19,15 @@ void UIRoot::Awake() {
     transform().SetLocalScale(glm::vec3(1.0f));
 }
 
-void UIRoot::OnEnable() { UIRouter::Of(world()).Register(*this); }
-void UIRoot::OnDisable() { UIRouter::Of(world()).Unregister(*this); }
-void UIRoot::Update() { UIRouter::Of(world()).Route(); }
+void UIRoot::OnEnable() {
+    UIRouter::Of(world()).Register(*this);
+}
+void UIRoot::OnDisable() {
+    UIRouter::Of(world()).Unregister(*this);
+}
+void UIRoot::Update() {
+    UIRouter::Of(world()).Route();
+}
 
 UICamera UIRoot::camera() const {
     UICamera camera;
@@ -32,7 +38,9 @@ UICamera UIRoot::camera() const {
     return camera;
 }
 
-UIRect UIRoot::screenRect() const { return {glm::vec2(0.0f), camera().uiSize()}; }
+UIRect UIRoot::screenRect() const {
+    return {glm::vec2(0.0f), camera().uiSize()};
+}
 
 UIRect UIRoot::safeAreaRect() const {
     const UICamera c = camera();

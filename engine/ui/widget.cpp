@@ -43,8 +43,12 @@ bool Widget::ContainsUIPoint(glm::vec2 uiPoint) const {
     return localRect().Contains(glm::vec2(local));
 }
 
-UIPanel* Widget::panel() const { return gameObject().GetComponentInParent<UIPanel>(); }
-UIRoot* Widget::root() const { return gameObject().GetComponentInParent<UIRoot>(); }
+UIPanel* Widget::panel() const {
+    return gameObject().GetComponentInParent<UIPanel>();
+}
+UIRoot* Widget::root() const {
+    return gameObject().GetComponentInParent<UIRoot>();
+}
 
 UIPanel* Widget::clipPanel() const {
     for (const Object* o = &gameObject(); o; o = o->parent()) {

@@ -45,8 +45,8 @@ class Widget : public Component {
 public:
     glm::vec2 size{100.0f, 100.0f};
     glm::vec2 pivot{0.5f, 0.5f};  // 0,0 bottom left; 1,1 top right
-    int depth = 0;                 // higher draws later, on top, within its panel
-    glm::vec4 color{1.0f};         // the alpha channel is the widget's own alpha
+    int depth = 0;                // higher draws later, on top, within its panel
+    glm::vec4 color{1.0f};        // the alpha channel is the widget's own alpha
     WidgetAnchors anchors;
 
     float alpha() const { return color.a; }

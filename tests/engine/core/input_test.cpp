@@ -26,11 +26,15 @@ struct EndCase {
     std::vector<TouchPhase> phases;    // of finger 0, frame by frame, while listed
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const EndCase kEndCases[] = {
     {"LiftedOnALaterFrame",
-     [](Input& in) { in.PointerDown(0, {10, 10}); },
+     [](Input& in) {
+         in.PointerDown(0, {10, 10});
+     },
      {TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Ended}},
     {"DownAndUpBetweenTwoFramesStillBeginsFirst",
      [](Input& in) {

@@ -13,13 +13,14 @@ TEST(SystemLanguage, RussianOnlyForRussianLocales) {
         Language language;
     };
     const Case cases[] = {
-        {"ru", Language::Russian},          {"ru_RU", Language::Russian},
-        {"ru-RU", Language::Russian},       {"ru_RU.UTF-8", Language::Russian},
-        {"RU", Language::Russian},          {"en_US", Language::English},
-        {"de", Language::English},          {"rus", Language::English},
-        {"", Language::English},            {"r", Language::English},
+        {"ru", Language::Russian},    {"ru_RU", Language::Russian},
+        {"ru-RU", Language::Russian}, {"ru_RU.UTF-8", Language::Russian},
+        {"RU", Language::Russian},    {"en_US", Language::English},
+        {"de", Language::English},    {"rus", Language::English},
+        {"", Language::English},      {"r", Language::English},
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::LanguageFromLocale(c.locale), c.language) << c.locale;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 
 TEST(SystemLanguage, AForcedLanguageWinsAndChangesNotify) {

@@ -24,7 +24,8 @@ TEST_F(SliderTest, AValueSetFromCodeDoesNotNotify) {
 }
 
 TEST_F(SliderTest, ThePlayersPressAndDragNotifyWithThePositionAlongTheSlider) {
-    auto* fill = Make<engine::SpriteWidget>("Fill", {0, 0}, {200, 40}, &slider->gameObject(), false);
+    auto* fill =
+        Make<engine::SpriteWidget>("Fill", {0, 0}, {200, 40}, &slider->gameObject(), false);
     slider->foreground = fill;
     Down({250, 300});  // a quarter along
     Move({350, 310});

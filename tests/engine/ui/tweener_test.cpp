@@ -60,8 +60,8 @@ const TweenCase kCases[] = {
      },
      0.0f, 0, true},
     {"FinishedFiresOnceHoweverLongItRuns",
-     [](TweenAlpha&, engine::World&, platform::HeadlessRunner& r) { r.RunFrames(40); },
-     1.0f, 1, false},
+     [](TweenAlpha&, engine::World&, platform::HeadlessRunner& r) { r.RunFrames(40); }, 1.0f, 1,
+     false},
     {"DisabledNeverNotifies",
      [](TweenAlpha& t, engine::World&, platform::HeadlessRunner& r) {
          t.SetEnabled(false);
@@ -90,7 +90,9 @@ const TweenCase kCases[] = {
      1.0f, 2, false},
 };
 
-void PrintTo(const TweenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TweenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TweenerTest : public ui_test::UIFixture, public ::testing::WithParamInterface<TweenCase> {};
 

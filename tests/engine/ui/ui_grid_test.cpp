@@ -1,7 +1,8 @@
 // Grid and table layout of a panel's children.
+#include "engine/ui/ui_grid.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_table.h"
 #include "ui_fixture.h"
 
@@ -15,7 +16,9 @@ struct GridCase {
     std::vector<glm::vec2> positions;  // of the shown children, in child order
 };
 
-void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Five children, the third hidden; cells 100 x 50, three to a line.
 const GridCase kGridCases[] = {

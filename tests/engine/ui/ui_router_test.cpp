@@ -1,11 +1,12 @@
 // Which widget a touch reaches: depth order, modal panels, disabled hit areas, clicks and drags.
+#include "engine/ui/ui_router.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/drag_item.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_panel.h"
-#include "engine/ui/ui_router.h"
 #include "ui_fixture.h"
 
 namespace {

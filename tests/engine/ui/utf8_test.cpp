@@ -21,11 +21,11 @@ TEST(Utf8, MalformedBytesEachBecomeOneReplacementCharacter) {
         std::u32string decoded;
     };
     const Case cases[] = {
-        {"\xD0", {R}},                     // cut short at the end
-        {"\xD0x", {R, U'x'}},              // continuation missing
-        {"\x80\xBF", {R, R}},              // stray continuations
-        {"\xC0\xAF", {R, R}},              // overlong '/'
-        {"\xED\xA0\x80", {R, R, R}},       // a surrogate
+        {"\xD0", {R}},                       // cut short at the end
+        {"\xD0x", {R, U'x'}},                // continuation missing
+        {"\x80\xBF", {R, R}},                // stray continuations
+        {"\xC0\xAF", {R, R}},                // overlong '/'
+        {"\xED\xA0\x80", {R, R, R}},         // a surrogate
         {"\xF4\x90\x80\x80", {R, R, R, R}},  // past U+10FFFF
     };
     for (const Case& c : cases) EXPECT_EQ(engine::DecodeUtf8(c.bytes), c.decoded);
