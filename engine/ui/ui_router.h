@@ -32,7 +32,9 @@ public:
     static constexpr float kClickTravel = 20.0f;
 
     explicit UIRouter(World& world) : world_(world) {}
-    // The world's router, made on first use.
+    // The world's router, made on first use. Code running inside a world system's hook (a
+    // renderer) asks world.GetSystem<UIRouter>() instead: a world takes no new system while it
+    // runs its systems' hooks.
     static UIRouter& Of(World& world);
 
     void Register(UIRoot& root);
