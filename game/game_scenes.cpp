@@ -5,9 +5,8 @@
 namespace game {
 
 void RegisterScenes(engine::World& world) {
-    world.scenes().Register(kMainScene, 0, [](engine::World& w, engine::Scene&) {
-        w.CreateObject("Main");
-    });
+    world.scenes().Register(kMainScene, 0,
+                            [](engine::World& w, engine::Scene&) { w.CreateObject("Main"); });
 }
 
 }  // namespace game

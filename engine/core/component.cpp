@@ -9,8 +9,12 @@ Component::~Component() {
     if (object_) object_->world().routines().StopAll(*this);
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && alive() && object_ && object_->activeInHierarchy();
@@ -29,9 +33,15 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     return world().routines().Start(*this, std::move(routine), std::move(name));
 }
-void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
-void Component::StopRoutine(std::string_view name) { world().routines().Stop(*this, name); }
-void Component::StopAllRoutines() { world().routines().StopAll(*this); }
+void Component::StopRoutine(RoutineHandle handle) {
+    world().routines().Stop(handle);
+}
+void Component::StopRoutine(std::string_view name) {
+    world().routines().Stop(*this, name);
+}
+void Component::StopAllRoutines() {
+    world().routines().StopAll(*this);
+}
 bool Component::IsRoutineRunning(std::string_view name) const {
     return world().routines().IsRunning(*this, name);
 }

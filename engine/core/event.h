@@ -32,9 +32,8 @@ public:
         std::erase_if(handlers_, [&](const Handler& h) { return h.owner.get() == life; });
     }
     bool Contains(const Lived* owner, std::string_view key) const {
-        return std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) {
-            return h.Matches(owner, key) && h.Live();
-        });
+        return std::any_of(handlers_.begin(), handlers_.end(),
+                           [&](const Handler& h) { return h.Matches(owner, key) && h.Live(); });
     }
 
     void Raise(Args... args) {
@@ -60,8 +59,8 @@ public:
     void Clear() { handlers_.clear(); }
     bool empty() const { return size() == 0; }
     size_t size() const {
-        return static_cast<size_t>(
-            std::count_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return h.Live(); }));
+        return static_cast<size_t>(std::count_if(handlers_.begin(), handlers_.end(),
+                                                 [](const Handler& h) { return h.Live(); }));
     }
 
 private:

@@ -20,11 +20,16 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: return "off";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            return "off";
     }
     return "?";
 }
@@ -43,17 +48,29 @@ void Write(LogLevel level, std::string_view text) {
     for (auto& [id, sink] : sinks) sink(entry);
 }
 
-void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
+}
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
-void SetLevel(LogLevel level) { State().level = level; }
-LogLevel GetLevel() { return State().level; }
+void SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel GetLevel() {
+    return State().level;
+}
 
 bool ParseLevel(std::string_view name, LogLevel& out) {
-    for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error,
-                       LogLevel::Off}) {
+    for (LogLevel l :
+         {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
         if (name == LevelName(l)) {
             out = l;
             return true;
@@ -71,17 +88,18 @@ int AddSink(Sink sink) {
 
 void RemoveSink(int id) {
     auto& sinks = State().sinks;
-    sinks.erase(std::remove_if(sinks.begin(), sinks.end(),
-                               [id](const auto& e) { return e.first == id; }),
-                sinks.end());
+    sinks.erase(
+        std::remove_if(sinks.begin(), sinks.end(), [id](const auto& e) { return e.first == id; }),
+        sinks.end());
 }
 
-void SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
+void SetStderrEnabled(bool enabled) {
+    State().toStderr = enabled;
+}
 
 }  // namespace log
 
-LogCapture::LogCapture()
-    : previousLevel_(log::GetLevel()), previousStderr_(State().toStderr) {
+LogCapture::LogCapture() : previousLevel_(log::GetLevel()), previousStderr_(State().toStderr) {
     log::SetLevel(LogLevel::Debug);
     log::SetStderrEnabled(false);
     sinkId_ = log::AddSink([this](const LogEntry& e) { entries_.push_back(e); });

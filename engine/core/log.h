@@ -46,8 +46,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<LogEntry>& entries() const { return entries_; }
-    bool Contains(std::string_view text) const;              // exact text of one entry
-    bool ContainsPart(std::string_view fragment) const;      // fragment of any entry
+    bool Contains(std::string_view text) const;          // exact text of one entry
+    bool ContainsPart(std::string_view fragment) const;  // fragment of any entry
     size_t Count(LogLevel level) const;
     void Clear() { entries_.clear(); }
 

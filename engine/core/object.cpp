@@ -89,8 +89,8 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     const glm::quat worldRotation = transform_.rotation();
     Scene* oldScene = scene();
 
-    std::unique_ptr<Object> self = parent_ ? parent_->DetachChild(this)
-                                           : (oldScene ? oldScene->DetachRoot(this) : nullptr);
+    std::unique_ptr<Object> self =
+        parent_ ? parent_->DetachChild(this) : (oldScene ? oldScene->DetachRoot(this) : nullptr);
     if (!self) return;
     if (newParent) {
         scene_ = nullptr;
@@ -114,7 +114,9 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
-Object* Object::CreateChild(std::string name) { return world_.CreateObject(std::move(name), this); }
+Object* Object::CreateChild(std::string name) {
+    return world_.CreateObject(std::move(name), this);
+}
 
 namespace {
 

@@ -154,4 +154,3 @@ T* Object::GetComponentInParent() const {
 }
 
 }  // namespace engine
-

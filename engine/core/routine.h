@@ -50,8 +50,8 @@ public:
 
     struct Wait {
         WaitKind kind = WaitKind::None;
-        double until = 0;          // scaled or real time to resume at
-        int64_t frameSet = -1;     // frame-bound waits never finish in the frame they began
+        double until = 0;       // scaled or real time to resume at
+        int64_t frameSet = -1;  // frame-bound waits never finish in the frame they began
         std::function<bool()> condition;
         std::shared_ptr<const AsyncOperation> operation;
     };

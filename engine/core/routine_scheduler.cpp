@@ -9,7 +9,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 const Time& RoutineScheduler::CurrentTime() {
     static const Time noWorld;
@@ -75,12 +77,18 @@ bool RoutineScheduler::Ready(const Entry& e, bool endOfFramePass) const {
     const bool laterFrame = static_cast<int64_t>(time_.frameCount) > w.frameSet;
     switch (w.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return laterFrame;
-        case WaitKind::EndOfFrame: return false;
-        case WaitKind::ScaledSeconds: return laterFrame && time_.time >= w.until;
-        case WaitKind::RealSeconds: return laterFrame && time_.unscaledTime >= w.until;
-        case WaitKind::Condition: return laterFrame && (!w.condition || w.condition());
-        case WaitKind::Async: return !w.operation || w.operation->isDone();
+        case WaitKind::NextFrame:
+            return laterFrame;
+        case WaitKind::EndOfFrame:
+            return false;
+        case WaitKind::ScaledSeconds:
+            return laterFrame && time_.time >= w.until;
+        case WaitKind::RealSeconds:
+            return laterFrame && time_.unscaledTime >= w.until;
+        case WaitKind::Condition:
+            return laterFrame && (!w.condition || w.condition());
+        case WaitKind::Async:
+            return !w.operation || w.operation->isDone();
     }
     return false;
 }
@@ -101,8 +109,12 @@ void RoutineScheduler::Resume(bool endOfFramePass) {
     Compact();
 }
 
-void RoutineScheduler::ResumeFrameWaits() { Resume(false); }
-void RoutineScheduler::ResumeEndOfFrameWaits() { Resume(true); }
+void RoutineScheduler::ResumeFrameWaits() {
+    Resume(false);
+}
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    Resume(true);
+}
 
 void RoutineScheduler::Compact() {
     if (resumeDepth_ > 0) return;

@@ -12,7 +12,9 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEulerDegrees(localRotation_);
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = FromEulerDegrees(degrees);
 }
@@ -28,7 +30,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     const Transform* p = parent();
@@ -40,7 +44,9 @@ glm::quat Transform::rotation() const {
     return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEulerDegrees(rotation());
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -58,7 +64,9 @@ void Transform::SetRotation(const glm::quat& worldRotation) {
         glm::normalize(p ? glm::inverse(p->rotation()) * worldRotation : worldRotation);
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEulerDegrees(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEulerDegrees(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(localPoint, 1.0f));

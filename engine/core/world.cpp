@@ -35,11 +35,15 @@ World& World::Current() {
     return *current_;
 }
 
-World* World::CurrentOrNull() { return current_; }
+World* World::CurrentOrNull() {
+    return current_;
+}
 
 // ---- objects -------------------------------------------------------------------------------
 
-Object* World::CreateObject(std::string name) { return CreateObject(std::move(name), nullptr); }
+Object* World::CreateObject(std::string name) {
+    return CreateObject(std::move(name), nullptr);
+}
 
 Object* World::CreateObject(std::string name, Object* parent) {
     auto object = std::make_unique<Object>(*this, std::move(name));
@@ -103,7 +107,9 @@ Object* World::Find(std::string_view name) const {
 
 // ---- components and their lifecycle -----------------------------------------------------------
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::EndConstruction() {
     if (--constructionDepth_ > 0) return;

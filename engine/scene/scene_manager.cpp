@@ -15,8 +15,7 @@ public:
 };
 
 SceneManager::SceneManager(World& world)
-    : world_(world),
-      persistent_(std::make_unique<Scene>(world, "DontDestroyOnLoad", -1, 0)) {}
+    : world_(world), persistent_(std::make_unique<Scene>(world, "DontDestroyOnLoad", -1, 0)) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -25,7 +24,9 @@ void SceneManager::Register(std::string name, int buildIndex, SceneBuilder build
     definitions_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const { return Find(name) != nullptr; }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 std::string SceneManager::NameOfBuildIndex(int buildIndex) const {
     for (const Definition& d : definitions_) {
@@ -68,8 +69,8 @@ bool SceneManager::UnloadScene(std::string_view name) {
         log::Warning("Scene \"" + std::string(name) + "\" is not loaded; nothing unloaded");
         return false;
     }
-    requests_.push_back({nullptr, LoadMode::Additive, nullptr, world_.time().frameCount, true,
-                         std::string(name)});
+    requests_.push_back(
+        {nullptr, LoadMode::Additive, nullptr, world_.time().frameCount, true, std::string(name)});
     return true;
 }
 

@@ -13,7 +13,9 @@ public:
     explicit HeadlessRunner(engine::World& world, double frameSeconds = 1.0 / 60.0)
         : world_(world), frameSeconds_(frameSeconds), script_({}) {}
 
-    void SetScript(std::vector<engine::ScriptEvent> events) { script_ = engine::ScriptPlayer(std::move(events)); }
+    void SetScript(std::vector<engine::ScriptEvent> events) {
+        script_ = engine::ScriptPlayer(std::move(events));
+    }
     // Receives script events the input does not take, such as ad outcomes.
     void SetOtherEventHandler(engine::ScriptPlayer::OtherEvent handler) {
         otherEvents_ = std::move(handler);

@@ -1,7 +1,8 @@
 // Handler lists: idempotent adds, removal while raising, dead owners, appending.
+#include "engine/core/event.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/event.h"
 #include "engine/core/world.h"
 
 namespace {

@@ -1,7 +1,8 @@
+#include "engine/core/input_script.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/input.h"
-#include "engine/core/input_script.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ TEST(InputScript, ParsesEveryEventKindInFrameOrder) {
     std::vector<std::pair<uint64_t, Kind>> got;
     for (const auto& e : script.events) got.emplace_back(e.frame, e.kind);
     const std::vector<std::pair<uint64_t, Kind>> expected = {
-        {5, Kind::Down}, {6, Kind::Up},          {10, Kind::Down},          {12, Kind::Move},
-        {14, Kind::Up},  {20, Kind::Key},        {21, Kind::KeyRelease},    {30, Kind::WaitAd}};
+        {5, Kind::Down}, {6, Kind::Up},   {10, Kind::Down},       {12, Kind::Move},
+        {14, Kind::Up},  {20, Kind::Key}, {21, Kind::KeyRelease}, {30, Kind::WaitAd}};
     EXPECT_EQ(got, expected);
     EXPECT_FLOAT_EQ(script.events[3].position.x, 380.5f);
     EXPECT_EQ(script.events[7].argument, "complete");

@@ -75,16 +75,34 @@ TEST_F(LifecycleTest, SceneLoadAndTwoFramesCallInOrder) {
 
     const std::vector<std::string> expected = {
         // load: every creation first (the store by its priority), then enabling, same order
-        "S.Awake", "A.Awake", "B.Awake",
-        "S.OnEnable", "A.OnEnable", "B.OnEnable",
+        "S.Awake",
+        "A.Awake",
+        "B.Awake",
+        "S.OnEnable",
+        "A.OnEnable",
+        "B.OnEnable",
         // frame 0: first runs in execution order (B is -5), then per-frame steps
-        "B.Start", "A.Start", "S.Start",
-        "B.Update", "A.Update", "C.Awake", "C.OnEnable", "S.Update",
-        "B.LateUpdate", "A.LateUpdate", "S.LateUpdate",
+        "B.Start",
+        "A.Start",
+        "S.Start",
+        "B.Update",
+        "A.Update",
+        "C.Awake",
+        "C.OnEnable",
+        "S.Update",
+        "B.LateUpdate",
+        "A.LateUpdate",
+        "S.LateUpdate",
         // frame 1: C's first run comes before any per-frame step
         "C.Start",
-        "B.Update", "A.Update", "S.Update", "C.Update",
-        "B.LateUpdate", "A.LateUpdate", "S.LateUpdate", "C.LateUpdate",
+        "B.Update",
+        "A.Update",
+        "S.Update",
+        "C.Update",
+        "B.LateUpdate",
+        "A.LateUpdate",
+        "S.LateUpdate",
+        "C.LateUpdate",
     };
     EXPECT_EQ(calls, expected);
 }
@@ -100,8 +118,8 @@ TEST_F(LifecycleTest, HiddenObjectGetsNothingUntilShown) {
     runner.RunFrame();
     o->SetActive(false);
     runner.RunFrame();
-    const std::vector<std::string> expected = {"H.Awake", "H.OnEnable", "H.Start", "H.Update",
-                                               "H.LateUpdate", "H.OnDisable"};
+    const std::vector<std::string> expected = {"H.Awake",  "H.OnEnable",   "H.Start",
+                                               "H.Update", "H.LateUpdate", "H.OnDisable"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -180,8 +198,8 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     world.Destroy(r);
     runner.RunFrame();
     EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
-    EXPECT_EQ(calls, (std::vector<std::string>{"R.Update", "R.LateUpdate", "R.OnDisable",
-                                               "R.OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"R.Update", "R.LateUpdate", "R.OnDisable", "R.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ObjectsKeptAcrossLoadsSurviveAReplacingLoad) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/scene/resources.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -10,14 +10,15 @@ TEST(ResourcePaths, OnlyFolderAndNamePathsAreAccepted) {
         bool valid;
     };
     const Case cases[] = {
-        {"UI/Coin", true},        {"HelixOptimization/BallModels/Ball_3", true},
-        {"Coin", true},           {"", false},
-        {"/etc/passwd", false},   {"../secret", false},
-        {"UI/../../x", false},    {"UI//Coin", false},
-        {"UI/./Coin", false},     {"C:/Windows", false},
-        {"UI\\Coin", false},      {"UI/", false},
+        {"UI/Coin", true},      {"HelixOptimization/BallModels/Ball_3", true},
+        {"Coin", true},         {"", false},
+        {"/etc/passwd", false}, {"../secret", false},
+        {"UI/../../x", false},  {"UI//Coin", false},
+        {"UI/./Coin", false},   {"C:/Windows", false},
+        {"UI\\Coin", false},    {"UI/", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::Resources::IsValidPath(c.path), c.valid) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::Resources::IsValidPath(c.path), c.valid) << c.path;
 }
 
 TEST(ResourcePaths, AssetsLoadByPathAndTypeAndMissingOnesAreLogged) {

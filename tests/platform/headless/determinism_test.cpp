@@ -12,7 +12,8 @@ struct Wanderer : engine::Component {
         auto& random = world().random().Stream(engine::RandomStreams::kEffects);
         glm::vec3 p = transform().localPosition();
         for (const engine::Touch& t : world().input().touches()) p += glm::vec3(t.deltaPosition, 0);
-        p += glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0) * world().time().deltaTime;
+        p += glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0) *
+             world().time().deltaTime;
         transform().SetLocalPosition(p);
         if (random.Chance(0.05f)) {
             world().CreateObject("Spark", &gameObject())->AddComponent<Wanderer>();
