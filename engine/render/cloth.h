@@ -53,6 +53,8 @@ public:
 
     // Current positions in the object's local space.
     const std::vector<glm::vec3>& vertices();
+    // Changes whenever the vertices may have.
+    uint64_t version() const { return version_; }
 
     // Advances by dt seconds now; the frame calls it with the scaled frame time.
     void Step(float dt);
@@ -68,22 +70,25 @@ private:
     };
 
     const Mesh* TargetMesh() const;
-    // Brings the particle arrays in line with the target mesh; false without one.
-    bool Sync();
+    // Brings the particle arrays in line with the target mesh and returns it; null without one.
+    const Mesh* Sync();
     void Rebuild(const Mesh& mesh);
     void BuildEdges(const Mesh& mesh);
+    void RefreshMasses();
     void ReadTargets(const Mesh& mesh);
-    void ResetToTargets();
     void Integrate(float dt);
     void SolveEdges();
     void ApplyLimits();
-    void WriteLocal();
+    void WriteLocal(const Mesh& mesh);
 
     // The mesh last followed; compared by address only, never dereferenced.
     const Mesh* mesh_ = nullptr;
     uint64_t topologyVersion_ = 0;
-    uint64_t meshVersion_ = 0;
+    // The mesh version vertices_ mirror; 0 while they hold simulated positions.
+    uint64_t mirroredVersion_ = 0;
     bool needsReset_ = true;
+    bool hasBackstop_ = false;
+    uint64_t version_ = 1;
 
     std::vector<ClothSkinningCoefficient> coefficients_;
     // Per particle, in world space.

@@ -43,6 +43,14 @@ struct BlendShape {
 
 class Mesh {
 public:
+    Mesh() = default;
+    Mesh(const Mesh&) = default;
+    Mesh(Mesh&&) = default;
+    // Assigning is an edit of this mesh: its versions move on (never back), so a renderer that
+    // holds it uploads again.
+    Mesh& operator=(const Mesh& other);
+    Mesh& operator=(Mesh&& other);
+
     std::string name;
 
     size_t vertexCount() const { return vertices_.size(); }
@@ -57,6 +65,7 @@ public:
 
     // A change of vertex count drops the other per-vertex arrays and the blend shapes, and is
     // refused while triangles refer past the new count. The same count keeps everything else.
+    // The bounds follow the new positions.
     bool SetVertices(std::span<const glm::vec3> vertices);
     bool SetNormals(std::span<const glm::vec3> normals);
     bool SetUV(std::span<const glm::vec2> uv);
@@ -72,7 +81,8 @@ public:
     // Empty for an index past the sub-meshes.
     std::span<const uint32_t> GetTriangles(size_t subMesh) const;
 
-    // Frames of one name form one shape; deltas must have one entry per vertex.
+    // Frames of one name form one shape, with weights above 0 that rise from frame to frame;
+    // deltas must have one entry per vertex.
     bool AddBlendShapeFrame(const std::string& shapeName, float frameWeight,
                             std::span<const glm::vec3> deltaVertices,
                             std::span<const glm::vec3> deltaNormals = {});
@@ -86,11 +96,13 @@ public:
     void Clear();
 
     // Area-weighted vertex normals from the triangles (vertices in no triangle get (0, 0, 0)).
+    // Allocates nothing once the normals exist, so it can run every frame.
     void RecalculateNormals();
     // Needs normals and UVs; logs and does nothing without them.
     void RecalculateTangents();
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
+    // Overrides the computed bounds until the vertices change.
     void SetBounds(const Bounds& bounds);
 
     // A hint that the vertices change often (every frame): the renderer keeps a streaming buffer.
@@ -101,6 +113,8 @@ public:
     uint64_t topologyVersion() const { return topologyVersion_; }
 
 private:
+    template <class Other>
+    void AssignFrom(Other&& other);
     template <class T>
     bool SetAttribute(std::vector<T>& target, std::span<const T> values, const char* what);
     bool CheckIndices(std::span<const uint32_t> indices) const;
@@ -118,8 +132,6 @@ private:
     std::vector<uint32_t> triangles_;
     std::vector<SubMesh> subMeshes_;
     std::vector<BlendShape> blendShapes_;
-    // Scratch kept between calls so recalculating every frame does not allocate.
-    std::vector<glm::vec3> scratch_;
     Bounds bounds_;
     bool dynamic_ = false;
     uint64_t version_ = 1;

@@ -11,6 +11,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -142,7 +143,8 @@ private:
     void Step(float dt);
     void RunEmission(float from, float to);
     void EmitBursts(float from, float to);
-    void EmitAt(int count, const glm::mat4* worldOrigin);
+    // From the shape at the object, or at worldOrigin (for sub-emitters) in the object's rotation.
+    void EmitAt(int count, const std::optional<glm::vec3>& worldOrigin);
     void TriggerOnDeath(const glm::vec3& worldPosition);
     RandomStream& random() const;
 

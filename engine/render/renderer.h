@@ -37,7 +37,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Material>> shared_;
-    std::vector<std::unique_ptr<Material>> own_;
+    std::vector<std::shared_ptr<Material>> own_;
 };
 
 }  // namespace engine

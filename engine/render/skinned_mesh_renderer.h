@@ -2,6 +2,7 @@
 // Draws a mesh that changes shape: by blend-shape weights (0 to 100 per shape) and, when a Cloth
 // on the same object is enabled, by the cloth's vertices. bakedMesh() is what the front end
 // draws: the shared mesh itself when nothing changes it, else a copy brought up to date on read.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,11 +28,20 @@ public:
     const Mesh* bakedMesh();
 
 private:
+    class Cloth* ActiveCloth() const;
     bool Deformed() const;
+    bool ValidShape(size_t shape, const char* action) const;
 
     std::shared_ptr<Mesh> mesh_;
     std::vector<float> weights_;
+    uint64_t weightsVersion_ = 1;
     Mesh baked_;
+    // What the baked mesh was made from: source, its version, weights and cloth versions.
+    const Mesh* bakedFrom_ = nullptr;
+    uint64_t bakedKey_[3] = {0, 0, 0};
+    // Reused for the deformed positions and normals, so baking every frame does not allocate.
+    std::vector<glm::vec3> positions_;
+    std::vector<glm::vec3> normals_;
 };
 
 }  // namespace engine
