@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/texture2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_item.h"
 #include "engine/ui/scroll_view.h"
@@ -130,6 +131,35 @@ TEST_F(UIRouterTest, AReleaseElsewhereOrAfterALongMoveIsNoClick) {
     Move({130, 100});  // 50 units of travel, back inside the button
     Up({130, 100});
     EXPECT_EQ(b->clicks, 0);
+}
+
+TEST_F(UIRouterTest, TheMousePointerHoversAndAPressShowsThePressedPicture) {
+    Counted* b = MakeButton("B", {100, 100}, {100, 100}, 0);
+    auto* sprite = b->button->gameObject().AddComponent<engine::SpriteWidget>();
+    b->button->target = sprite;
+    const auto picture = [](const char* name) {
+        auto texture = engine::Texture2D::Create(4, 4);
+        auto s = engine::Sprite::Create(texture);
+        s->name = name;
+        return s;
+    };
+    b->button->SetNormalSprite(picture("normal"));
+    b->button->hoverSprite = picture("hover");
+    b->button->pressedSprite = picture("pressed");
+
+    world.input().MouseMove({100, 100});
+    runner.RunFrame();
+    EXPECT_EQ(sprite->sprite->name, "hover");
+    world.input().MouseButtonDown({100, 100});
+    runner.RunFrame();
+    EXPECT_EQ(sprite->sprite->name, "pressed");
+    world.input().MouseButtonUp({100, 100});
+    runner.RunFrame();
+    EXPECT_EQ(sprite->sprite->name, "hover");
+    EXPECT_EQ(b->clicks, 1);
+    world.input().MouseMove({400, 400});
+    runner.RunFrame();
+    EXPECT_EQ(sprite->sprite->name, "normal");
 }
 
 TEST_F(UIRouterTest, TouchesOnNothingAreTheWorlds) {
