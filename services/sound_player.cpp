@@ -1,0 +1,32 @@
+#include "services/sound_player.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/instance.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+
+namespace services {
+
+SoundPlayer* SoundPlayer::Instance() {
+    return engine::Instance<SoundPlayer>::Get();
+}
+
+void SoundPlayer::Awake() {
+    engine::Instance<SoundPlayer>::Set(this);
+    GetAllSounds();
+}
+
+void SoundPlayer::PlaySound(const SoundClip& clip) {
+    if (!CatalogueClip(clip)) return;
+    CreateOneShotObject(clip, clip->name());
+}
+
+void SoundPlayer::CreateOneShotObject(const SoundClip& clip, const std::string& postfix) {
+    if (!clip) return;
+    engine::AudioSource* source = MakeSourceObject("OneShotObject_" + postfix);
+    source->SetClip(clip);
+    source->Play();
+    world().Destroy(&source->gameObject(), clip->length());
+}
+
+}  // namespace services
