@@ -1,6 +1,8 @@
 #include "engine/render/cloth.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
@@ -81,11 +83,33 @@ void Cloth::BuildEdges(const Mesh& mesh) {
     }
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+
+    // Edges are then grouped so that no two edges of a group share a particle. Solved in sorted
+    // order, each edge would wait for the one before it to write the particle they share; within
+    // a group the processor works on several at once, which makes the solve several times faster.
+    constexpr int kGroups = 32;
+    std::vector<uint32_t> used(mesh.vertexCount(), 0);
+    std::vector<uint8_t> group(keys.size());
+    std::array<size_t, kGroups + 1> start{};
+    for (size_t e = 0; e < keys.size(); ++e) {
+        const uint32_t a = static_cast<uint32_t>(keys[e] >> 32);
+        const uint32_t b = static_cast<uint32_t>(keys[e]);
+        const uint32_t free = ~(used[a] | used[b]);
+        // More than 31 edges at one vertex: the rest share the last group, which still solves
+        // correctly, only without the overlap.
+        const int g = free ? std::min(std::countr_zero(free), kGroups - 1) : kGroups - 1;
+        group[e] = static_cast<uint8_t>(g);
+        used[a] |= 1u << g;
+        used[b] |= 1u << g;
+        ++start[g + 1];
+    }
+    for (int g = 0; g < kGroups; ++g) start[g + 1] += start[g];
     edges_.resize(keys.size());
     for (size_t e = 0; e < keys.size(); ++e) {
-        edges_[e] = {static_cast<uint32_t>(keys[e] >> 32), static_cast<uint32_t>(keys[e])};
+        edges_[start[group[e]]++] = {static_cast<uint32_t>(keys[e] >> 32),
+                                     static_cast<uint32_t>(keys[e])};
     }
-    restLength_.resize(edges_.size());
+    restLengthSquared_.resize(edges_.size());
 }
 
 void Cloth::RefreshMasses() {
@@ -169,18 +193,20 @@ void Cloth::Integrate(float dt) {
 void Cloth::SolveEdges() {
     glm::vec3* p = position_.data();
     const float* w = inverseMass_.data();
+    const float* restSquared = restLengthSquared_.data();
     const float stiffness = std::clamp(stretchingStiffness, 0.0f, 1.0f);
     for (size_t e = 0; e < edges_.size(); ++e) {
         const uint32_t a = edges_[e].a;
         const uint32_t b = edges_[e].b;
         const float weights = w[a] + w[b];
-        if (weights == 0.0f) continue;
         const glm::vec3 d = p[b] - p[a];
         const float squared = glm::dot(d, d);
-        if (squared < 1e-20f) continue;
-        const float length = std::sqrt(squared);
-        const glm::vec3 correction =
-            d * ((length - restLength_[e]) / (length * weights) * stiffness);
+        // (l^2 - r^2) / (l^2 + r^2) is (l - r) / l to first order in the stretch, without the
+        // square root; iterating irons out the difference. A collapsed edge of a pinned pair
+        // gives 0 / 0 and is skipped by the test on the denominator.
+        const float denominator = (squared + restSquared[e]) * weights;
+        if (!(denominator > 0.0f)) continue;
+        const glm::vec3 correction = d * ((squared - restSquared[e]) / denominator * stiffness);
         p[a] += correction * w[a];
         p[b] -= correction * w[b];
     }
@@ -200,7 +226,11 @@ void Cloth::ApplyLimits() {
         const glm::vec3& n = targetNormal_[i];
         if (hasBackstop_ && std::isfinite(c.collisionSphereDistance) && n != glm::vec3(0.0f)) {
             const glm::vec3 centre = t - n * (r + c.collisionSphereDistance);
-            const glm::vec3 out = p - centre;
+            glm::vec3 out = p - centre;
+            // A vertex past the sphere's centre leaves by the front, the side it came from;
+            // pushing it out of the back would carry it further from the surface.
+            const float along = glm::dot(out, n);
+            if (along < 0.0f) out -= n * (2.0f * along);
             const float squared = glm::dot(out, out);
             if (squared < r * r) {
                 p = squared > 0.0f ? centre + out * (r / std::sqrt(squared)) : centre + n * r;
@@ -230,7 +260,8 @@ void Cloth::Step(float dt) {
     if (!mesh || !isActiveAndEnabled()) return;
     ReadTargets(*mesh);
     for (size_t e = 0; e < edges_.size(); ++e) {
-        restLength_[e] = glm::length(target_[edges_[e].b] - target_[edges_[e].a]);
+        const glm::vec3 d = target_[edges_[e].b] - target_[edges_[e].a];
+        restLengthSquared_[e] = glm::dot(d, d);
     }
     if (needsReset_) {
         position_ = target_;

@@ -98,7 +98,8 @@ private:
     std::vector<glm::vec3> targetNormal_;
     std::vector<float> inverseMass_;  // 0 pinned, 1 free
     std::vector<Edge> edges_;
-    std::vector<float> restLength_;
+    // Each edge's length in the mesh as it is this step, squared.
+    std::vector<float> restLengthSquared_;
     std::vector<glm::vec3> vertices_;
 };
 

@@ -1,0 +1,135 @@
+// The slime cloth's cost per frame against Bullet's soft body on the same 128 x 128 vertex grid
+// with the same number of position iterations, and vertex normals of a 16,000-vertex slime mesh.
+// BM_ClothAgainstBulletSoftBody times one step of each back to back and reports their ratio
+// (ours / Bullet's; the goal is 0.5 or less).
+#include <BulletSoftBody/btSoftBody.h>
+#include <BulletSoftBody/btSoftBodyHelpers.h>
+#include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
+#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/render/cloth.h"
+#include "engine/render/mesh.h"
+#include "engine/render/primitives.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace {
+
+constexpr int kSide = 128;  // vertices along each side: 16,384 in all
+constexpr float kSize = 4.0f;
+constexpr int kIterations = 8;
+constexpr float kStep = 1.0f / 60.0f;
+
+// Both simulations hang from the grid's four corners and are otherwise free to swing.
+class OurCloth {
+public:
+    OurCloth() {
+        auto mesh =
+            std::make_shared<engine::Mesh>(engine::MakeGrid({kSize, kSize}, kSide - 1, kSide - 1));
+        engine::Object* object = world_.CreateObject("Slime");
+        object->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMesh(mesh);
+        cloth_ = object->AddComponent<engine::Cloth>();
+        cloth_->solverIterations = kIterations;
+        std::vector<engine::ClothSkinningCoefficient> coefficients(mesh->vertexCount(),
+                                                                   {0.5f, 0.0f});
+        for (size_t corner : {size_t{0}, size_t{kSide - 1}, size_t{kSide * (kSide - 1)},
+                              size_t{kSide * kSide - 1}}) {
+            coefficients[corner].maxDistance = 0.0f;
+        }
+        cloth_->SetCoefficients(coefficients);
+    }
+    void Step() { cloth_->Step(kStep); }
+
+private:
+    engine::World world_;
+    engine::Cloth* cloth_;
+};
+
+class BulletSoftBody {
+public:
+    BulletSoftBody()
+        : dispatcher_(&configuration_),
+          world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity(btVector3(0, -9.81f, 0));
+        info_ = &world_.getWorldInfo();
+        info_->m_gravity = btVector3(0, -9.81f, 0);
+        info_->m_sparsesdf.Initialize();
+        const float h = kSize * 0.5f;
+        body_ = btSoftBodyHelpers::CreatePatch(*info_, btVector3(-h, 0, -h), btVector3(h, 0, -h),
+                                               btVector3(-h, 0, h), btVector3(h, 0, h), kSide,
+                                               kSide, 1 + 2 + 4 + 8, true);
+        body_->m_cfg.piterations = kIterations;
+        body_->setTotalMass(1.0f);
+        world_.addSoftBody(body_);
+    }
+    ~BulletSoftBody() {
+        world_.removeSoftBody(body_);
+        delete body_;
+    }
+    void Step() { world_.stepSimulation(kStep, 0); }
+    int nodeCount() const { return body_->m_nodes.size(); }
+
+private:
+    btSoftBodyRigidBodyCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btSoftRigidDynamicsWorld world_;
+    btSoftBodyWorldInfo* info_ = nullptr;
+    btSoftBody* body_ = nullptr;
+};
+
+void BM_ClothStep(benchmark::State& state) {
+    OurCloth cloth;
+    for (auto _ : state) cloth.Step();
+}
+BENCHMARK(BM_ClothStep)->Unit(benchmark::kMillisecond);
+
+void BM_BulletSoftBodyStep(benchmark::State& state) {
+    BulletSoftBody body;
+    for (auto _ : state) body.Step();
+    state.counters["nodes"] = body.nodeCount();
+}
+BENCHMARK(BM_BulletSoftBodyStep)->Unit(benchmark::kMillisecond);
+
+void BM_ClothAgainstBulletSoftBody(benchmark::State& state) {
+    OurCloth cloth;
+    BulletSoftBody body;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{};
+    Clock::duration bullet{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        cloth.Step();
+        const auto t1 = Clock::now();
+        body.Step();
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        bullet += t2 - t1;
+    }
+    const double oursMs = std::chrono::duration<double, std::milli>(ours).count();
+    const double bulletMs = std::chrono::duration<double, std::milli>(bullet).count();
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = oursMs / steps;
+    state.counters["bullet_ms"] = bulletMs / steps;
+    state.counters["ratio"] = oursMs / bulletMs;
+}
+BENCHMARK(BM_ClothAgainstBulletSoftBody)->Unit(benchmark::kMillisecond);
+
+void BM_RecalculateNormals(benchmark::State& state) {
+    engine::Mesh mesh = engine::MakeDiscGrid(1.0f, engine::kDiscGridRingsHigh);
+    for (auto _ : state) {
+        mesh.RecalculateNormals();
+        benchmark::DoNotOptimize(mesh.normals().data());
+    }
+    state.counters["vertices"] = static_cast<double>(mesh.vertexCount());
+}
+BENCHMARK(BM_RecalculateNormals)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The slime cloth against a mesh that another component reshapes every frame, as the deformer
+// does: pinned vertices, the maximum distance, the back-stop and mesh swaps.
+#include "engine/render/cloth.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/mesh.h"
+#include "engine/render/primitives.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "platform/headless/headless_runner.h"
+
+namespace {
+
+using engine::Cloth;
+using engine::ClothSkinningCoefficient;
+using engine::Mesh;
+
+constexpr int kRings = 6;
+constexpr float kFreeDistance = 0.08f;
+
+// Writes a travelling bump into the mesh every frame, before the cloth follows it.
+class Wobbler : public engine::Component {
+public:
+    std::shared_ptr<Mesh> mesh;
+    std::vector<glm::vec3> rest;
+    void LateUpdate() override {
+        const float t = static_cast<float>(world().time().time);
+        std::vector<glm::vec3> moved = rest;
+        for (glm::vec3& v : moved) v.z += 0.3f * std::sin(4.0f * t + 3.0f * v.x);
+        mesh->SetVertices(moved);
+    }
+};
+
+class ClothTest : public ::testing::Test {
+protected:
+    ClothTest() {
+        object->transform().SetPosition({0.5f, 1.0f, 2.0f});
+        object->transform().SetEulerAngles({-60.0f, 20.0f, 0.0f});
+        object->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+        mesh->MarkDynamic();
+        renderer->SetSharedMesh(mesh);
+        wobbler->mesh = mesh;
+        wobbler->rest = mesh->vertices();
+        const std::vector<bool> rim = engine::DiscGridRim(kRings);
+        for (bool pinned : rim) coefficients.push_back({pinned ? 0.0f : kFreeDistance, 0.0f});
+        EXPECT_TRUE(cloth->SetCoefficients(coefficients));
+    }
+
+    // Distance in world units between the cloth's vertex and where the mesh puts it.
+    float WorldDistance(size_t i) {
+        const auto& t = object->transform();
+        return glm::distance(t.TransformPoint(cloth->vertices()[i]),
+                             t.TransformPoint(mesh->vertices()[i]));
+    }
+
+    engine::World world;
+    platform::HeadlessRunner runner{world};
+    engine::Object* object = world.CreateObject("Slime");
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>(engine::MakeDiscGrid(1.0f, kRings));
+    engine::SkinnedMeshRenderer* renderer = object->AddComponent<engine::SkinnedMeshRenderer>();
+    Wobbler* wobbler = object->AddComponent<Wobbler>();
+    Cloth* cloth = object->AddComponent<Cloth>();
+    std::vector<ClothSkinningCoefficient> coefficients;
+};
+
+TEST_F(ClothTest, PinnedVerticesStayOnTheMeshAndFreeOnesWithinTheirDistance) {
+    float furthest = 0.0f;
+    runner.SetAfterFrame([&](uint64_t) {
+        for (size_t i = 0; i < coefficients.size(); ++i) {
+            if (coefficients[i].maxDistance == 0.0f) {
+                ASSERT_EQ(cloth->vertices()[i], mesh->vertices()[i]) << "vertex " << i;
+            } else {
+                const float d = WorldDistance(i);
+                ASSERT_LE(d, kFreeDistance * 1.0001f) << "vertex " << i;
+                furthest = std::max(furthest, d);
+            }
+        }
+    });
+    runner.RunFrames(90);
+    // The free vertices really lag and sag, or the limits above would prove nothing.
+    EXPECT_GT(furthest, kFreeDistance * 0.5f);
+}
+
+TEST_F(ClothTest, TheBackStopKeepsVerticesFromSinkingBehindTheSurface) {
+    // Turned so the disc faces up: gravity pulls the free vertices behind the surface, where
+    // only the back-stop holds them.
+    object->transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    wobbler->SetEnabled(false);
+    cloth->stretchingStiffness = 0.0f;
+    const auto behind = [&](size_t i) {
+        const auto& t = object->transform();
+        const glm::vec3 n = t.TransformDirection(mesh->normals()[i]);
+        return -glm::dot(
+            t.TransformPoint(cloth->vertices()[i]) - t.TransformPoint(mesh->vertices()[i]), n);
+    };
+    const size_t centre = 0;
+    coefficients[centre].collisionSphereDistance = std::numeric_limits<float>::infinity();
+    cloth->SetCoefficients(coefficients);
+    runner.RunFrames(30);
+    EXPECT_GT(behind(centre), kFreeDistance * 0.9f);
+
+    coefficients[centre].collisionSphereDistance = 0.0f;
+    cloth->SetCoefficients(coefficients);
+    runner.RunFrames(30);
+    EXPECT_LT(behind(centre), kFreeDistance * 0.05f);
+}
+
+TEST_F(ClothTest, VerticesHaveTheNewMeshCountRightAfterASwapAlsoWhileDisabled) {
+    runner.RunFrames(3);
+    for (const bool enabled : {true, false}) {
+        cloth->SetEnabled(enabled);
+        auto swapped = std::make_shared<Mesh>(engine::MakeDiscGrid(1.0f, enabled ? 3 : 9));
+        renderer->SetSharedMesh(swapped);
+        wobbler->mesh = swapped;
+        wobbler->rest = swapped->vertices();
+        ASSERT_EQ(cloth->vertices().size(), swapped->vertexCount());
+        EXPECT_EQ(cloth->coefficients().size(), swapped->vertexCount());
+        runner.RunFrames(2);
+        ASSERT_EQ(cloth->vertices().size(), swapped->vertexCount());
+        if (!enabled) {
+            EXPECT_EQ(cloth->vertices(), swapped->vertices());
+        }
+    }
+}
+
+TEST_F(ClothTest, WhileDisabledTheVerticesAreTheMesh) {
+    runner.RunFrames(20);
+    cloth->SetEnabled(false);
+    EXPECT_EQ(cloth->vertices(), mesh->vertices());
+    runner.RunFrames(5);  // the wobbler keeps writing the mesh
+    EXPECT_EQ(cloth->vertices(), mesh->vertices());
+}
+
+TEST_F(ClothTest, ANewMeshWithoutCoefficientsShowsAsItIs) {
+    auto swapped = std::make_shared<Mesh>(engine::MakeDiscGrid(1.0f, 4));
+    renderer->SetSharedMesh(swapped);
+    wobbler->SetEnabled(false);
+    runner.RunFrames(10);
+    EXPECT_EQ(cloth->vertices(), swapped->vertices());
+}
+
+TEST_F(ClothTest, BadCoefficientsAreRefusedWithAMessage) {
+    engine::LogCapture log;
+    EXPECT_FALSE(cloth->SetCoefficients(std::vector<ClothSkinningCoefficient>(5)));
+    std::vector<ClothSkinningCoefficient> withNan = coefficients;
+    withNan[3].maxDistance = std::nanf("");
+    EXPECT_FALSE(cloth->SetCoefficients(withNan));
+    withNan[3].maxDistance = -1.0f;
+    EXPECT_FALSE(cloth->SetCoefficients(withNan));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(cloth->coefficients()[3].maxDistance, coefficients[3].maxDistance);
+}
+
+}  // namespace
