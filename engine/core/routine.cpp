@@ -36,31 +36,31 @@ std::suspend_always Routine::promise_type::await_transform(WaitEndOfFrame) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitSeconds& w) {
     wait = FrameWait(WaitKind::ScaledSeconds);
     wait.until = RoutineScheduler::CurrentTime().time + w.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitRealSeconds& w) {
     wait = FrameWait(WaitKind::RealSeconds);
     wait.until = RoutineScheduler::CurrentTime().unscaledTime + w.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitUntil& w) {
     wait = FrameWait(WaitKind::Condition);
-    wait.condition = std::move(w.condition);
+    wait.condition = w.condition;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitFor w) {
+std::suspend_always Routine::promise_type::await_transform(const WaitFor& w) {
     wait = FrameWait(WaitKind::Async);
-    wait.operation = std::move(w.operation);
+    wait.operation = w.operation;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Routine routine) {
+std::suspend_always Routine::promise_type::await_transform(Routine&& routine) {
     wait = Wait{};
     child = routine.Release();
     return {};

@@ -36,10 +36,14 @@ struct WaitSeconds {
 struct WaitRealSeconds {
     float seconds;
 };
+// These two own resources, so they have constructors: GCC 12 destroys an aggregate temporary
+// made inside a co_await expression twice.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
 };
 struct WaitFor {
+    explicit WaitFor(std::shared_ptr<const AsyncOperation> op) : operation(std::move(op)) {}
     std::shared_ptr<const AsyncOperation> operation;
 };
 
@@ -68,11 +72,11 @@ public:
 
         std::suspend_always await_transform(WaitNextFrame);
         std::suspend_always await_transform(WaitEndOfFrame);
-        std::suspend_always await_transform(WaitSeconds w);
-        std::suspend_always await_transform(WaitRealSeconds w);
-        std::suspend_always await_transform(WaitUntil w);
-        std::suspend_always await_transform(WaitFor w);
-        std::suspend_always await_transform(Routine child);
+        std::suspend_always await_transform(const WaitSeconds& w);
+        std::suspend_always await_transform(const WaitRealSeconds& w);
+        std::suspend_always await_transform(const WaitUntil& w);
+        std::suspend_always await_transform(const WaitFor& w);
+        std::suspend_always await_transform(Routine&& child);
     };
 
     Routine() = default;

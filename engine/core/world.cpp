@@ -181,6 +181,12 @@ void World::MergeIncoming() {
     incoming_.clear();
 }
 
+// By index: a hook may add a system (layers make theirs on first use).
+template <class Fn>
+void World::ForEachSystem(Fn&& fn) {
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+}
+
 template <class Fn>
 void World::ForEachStarted(Fn&& fn) {
     MergeIncoming();
@@ -227,8 +233,8 @@ void World::RunPhysics() {
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         ForEachStarted([](Component& c) { c.FixedUpdate(); });
-        for (auto& s : systems_) s->StepPhysics(time_);
-        for (auto& s : systems_) s->DispatchContacts();
+        ForEachSystem([&](WorldSystem& s) { s.StepPhysics(time_); });
+        ForEachSystem([&](WorldSystem& s) { s.DispatchContacts(); });
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
     }
@@ -257,18 +263,18 @@ void World::Step(double realDeltaSeconds) {
     clock.Mark(FrameTimings::Update);
     routines_.ResumeFrameWaits();
     clock.Mark(FrameTimings::Routines);
-    for (auto& s : systems_) s->AdvanceTweens(time_);
+    ForEachSystem([&](WorldSystem& s) { s.AdvanceTweens(time_); });
     clock.Mark(FrameTimings::Tweens);
     ForEachStarted([](Component& c) { c.LateUpdate(); });
     clock.Mark(FrameTimings::LateUpdate);
-    for (auto& s : systems_) s->Render();
+    ForEachSystem([&](WorldSystem& s) { s.Render(); });
     clock.Mark(FrameTimings::Render);
     routines_.ResumeEndOfFrameWaits();
     ProcessDestroys();
     scenes_.ProcessRequests();
     CompactDispatch();
     store_->Tick(time_.unscaledTime);
-    for (auto& s : systems_) s->EndFrame(time_);
+    ForEachSystem([&](WorldSystem& s) { s.EndFrame(time_); });
     clock.Mark(FrameTimings::EndOfFrame);
     time_.inFrame = false;
     ++time_.frameCount;

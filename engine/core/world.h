@@ -119,6 +119,8 @@ private:
     void RunFirstRuns();
     template <class Fn>
     void ForEachStarted(Fn&& fn);
+    template <class Fn>
+    void ForEachSystem(Fn&& fn);
     void RunPhysics();
     void ProcessDestroys();
     void TearDown(Object& object);
