@@ -1,0 +1,155 @@
+#pragma once
+// One run of the game on a data folder: the scripted ad SDK, a silent mixer that records what it
+// plays, the ad components and a wallet with its dialogs, built in one construction batch as a
+// scene is. A test adds its lock items and buttons to the batch and may restart the game on the
+// same save file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/ad_mob.h"
+#include "ads/ads_manager.h"
+#include "ads/app_lovin_mediation_manager.h"
+#include "economy/lock_item.h"
+#include "economy/rewarded_video_controller.h"
+#include "economy/time_based_item.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_mixer.h"
+#include "engine/core/world.h"
+#include "engine/store/key_value_store.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/scripted_ad_sdk.h"
+#include "tests/engine/store/temp_folder.h"
+
+namespace economy_test {
+
+inline std::shared_ptr<const engine::AudioClip> Clip(const char* name) {
+    return std::make_shared<engine::AudioClip>(name, std::vector<float>(480, 0.0f), 48000, 1);
+}
+
+inline engine::WorldConfig StoreAt(const std::filesystem::path& file) {
+    engine::WorldConfig config;
+    config.store = engine::KeyValueStore::OpenFile(file);
+    return config;
+}
+
+struct GameRun;
+using SceneSetup = std::function<void(GameRun&)>;
+
+struct GameRun {
+    GameRun(const std::filesystem::path& storeFile, const SceneSetup& setup)
+        : world(StoreAt(storeFile)),
+          sdk(platform::ScriptedAdSdk::Install(world)),
+          mixer(*static_cast<engine::NullAudioMixer*>(
+              &world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>())
+                   ->mixer())) {
+        world.BeginConstruction();
+        engine::Object* adsObject = world.CreateObject("Ads");
+        adsObject->AddComponent<ads::AdsManager>()->SetKeys(
+            "7e57000000000b01", "7e57000000000101", "7e57000000000e01", std::string(86, 'k'));
+        adsObject->AddComponent<ads::AppLovinMediationManager>();
+        adsObject->AddComponent<ads::AdMob>();
+
+        engine::Object* ui = world.CreateObject("UI");
+        wallet = world.CreateObject("Wallet")->AddComponent<economy::RewardedVideoController>();
+        wallet->rewardDialogUI = Dialog(ui, "RewardDialog");
+        wallet->rewardDialogUIFree = Dialog(ui, "FreeRewardDialog");
+        wallet->bonusDialogUI_Coin = Dialog(ui, "BonusCoinDialog");
+        wallet->bonusDialogUI_Crystal = Dialog(ui, "BonusCrystalDialog");
+        wallet->simpleLockDialogUI = Dialog(ui, "SimpleLockDialog");
+        wallet->shopLockDialogUI = Dialog(ui, "ShopLockDialog");
+        wallet->noMoneyDialogUI = Dialog(ui, "NoMoneyDialog");
+        wallet->simpleLockUI = Dialog(ui, "SimpleLockOverlay");
+        wallet->shopLockUI = Dialog(ui, "ShopLockOverlay");
+        wallet->currencyLabel = AddLabel(ui, "Coins");
+        wallet->rewardAmountLabel = AddLabel(wallet->rewardDialogUI.get(), "Amount");
+        wallet->rewardAmountLabelFree = AddLabel(wallet->rewardDialogUIFree.get(), "Amount");
+        wallet->currentLockItemPriceLabel = AddLabel(wallet->shopLockDialogUI.get(), "Price");
+        wallet->buyPriceLabel = AddLabel(wallet->shopLockDialogUI.get(), "BuyPrice");
+        wallet->multiplierLabel = AddLabel(ui->CreateChild("MultiplierBadge"), "Multiplier");
+        wallet->successSound = Clip("success");
+        wallet->denySound = Clip("deny");
+        wallet->addRewardSound = Clip("reward");
+        if (setup) setup(*this);
+        world.EndConstruction();
+    }
+
+    engine::Object* Dialog(engine::Object* parent, const std::string& name) {
+        engine::Object* dialog = parent->CreateChild(name);
+        dialog->SetActive(false);
+        return dialog;
+    }
+
+    engine::Label* AddLabel(engine::Object* parent, const std::string& name) {
+        return parent->CreateChild(name)->AddComponent<engine::Label>();
+    }
+
+    // A lock item with a price badge and a video counter badge, as the catalogue makes them.
+    economy::LockItem* AddLockItem(const std::string& name, core::TypeOfLock kind) {
+        engine::Object* object = world.CreateObject(name);
+        auto* item = object->AddComponent<economy::LockItem>();
+        item->typeLock = kind;
+        item->lockOnStart = true;
+        item->priceLabel = AddLabel(object->CreateChild("PriceBadge"), "Price");
+        item->currentCountAdsLabelUI = AddLabel(object->CreateChild("CountBadge"), "Count");
+        return item;
+    }
+
+    template <class Button = economy::TimeBasedItem>
+    Button* AddButton(const std::string& name, core::TypeOfReward kind, int itemIndex) {
+        auto* button = world.CreateObject(name)->AddComponent<Button>();
+        button->rewardType = kind;
+        button->itemIndex = itemIndex;
+        button->timerLabel = AddLabel(&button->gameObject(), "Timer");
+        return button;
+    }
+
+    // The SDK starts and fills its first ads.
+    void StartAds() { runner.RunFrames(4); }
+
+    // Plays a rewarded video to the outcome once something has asked for one.
+    void FinishVideo(platform::AdShowOutcome outcome) {
+        sdk.QueueShow(outcome);
+        runner.RunFrames(3);
+    }
+
+    size_t Played(const std::string& clip) const {
+        size_t n = 0;
+        for (const engine::MixerCall& c : mixer.calls()) {
+            n += c.kind == engine::MixerCall::Kind::Play && c.clip == clip ? 1 : 0;
+        }
+        return n;
+    }
+
+    engine::World world;
+    platform::HeadlessRunner runner{world};
+    platform::ScriptedAdSdk& sdk;
+    engine::NullAudioMixer& mixer;
+    economy::RewardedVideoController* wallet = nullptr;
+};
+
+class EconomyTest : public ::testing::Test {
+protected:
+    GameRun& Start(SceneSetup setup = {}) {
+        setup_ = std::move(setup);
+        run_ = std::make_unique<GameRun>(storeFile(), setup_);
+        return *run_;
+    }
+    // Quits (which saves) and starts again on the same save, with the same scene.
+    GameRun& Restart() {
+        run_.reset();
+        run_ = std::make_unique<GameRun>(storeFile(), setup_);
+        return *run_;
+    }
+    std::filesystem::path storeFile() const { return folder_.path() / "progress.db"; }
+
+    store_test::TempFolder folder_;
+    SceneSetup setup_;
+    std::unique_ptr<GameRun> run_;
+};
+
+}  // namespace economy_test
