@@ -1,19 +1,28 @@
-// squishbox: opens the game in a window, or runs it headless for scripts and tests.
+// squishbox: opens the game in a window, renders it with no display (--offscreen), or runs it
+// headless for scripts and tests.
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/game_scenes.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/sdl/audio_sdl_mixer.h"
+#include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/reference_scene.h"
+#include "platform/sdl/sdl_runner.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace {
 
 constexpr const char* kProduct = "squishbox";
-constexpr uint64_t kDefaultHeadlessFrames = 600;
+constexpr uint64_t kDefaultUnattendedFrames = 600;
+constexpr double kDefaultFixedFrameSeconds = 1.0 / 60.0;
 
 bool LoadScript(const std::string& path, std::vector<engine::ScriptEvent>& out) {
     std::ifstream file(path);
@@ -30,10 +39,50 @@ bool LoadScript(const std::string& path, std::vector<engine::ScriptEvent>& out) 
     return true;
 }
 
+int RunHeadless(engine::World& world, const app::Options& options,
+                std::vector<engine::ScriptEvent> script) {
+    if (!options.screenshots.empty()) {
+        engine::log::Warning(
+            "--headless draws nothing, so no screenshot is taken; use --offscreen");
+    }
+    platform::HeadlessRunner runner(world, options.fixedDt.value_or(kDefaultFixedFrameSeconds));
+    runner.SetScript(std::move(script));
+    runner.RunFrames(static_cast<int>(options.frames.value_or(kDefaultUnattendedFrames)));
+    world.store().Flush();
+    engine::log::Info("ran " + std::to_string(world.time().frameCount) + " frames, state " +
+                      std::to_string(world.StateHash()));
+    return 0;
+}
+
+int RunWithWindow(engine::World& world, platform::SdlWindow& window, const app::Options& options,
+                  std::vector<engine::ScriptEvent> script) {
+    auto* renderer = world.AddSystem<platform::GlRenderer>(world);
+    if (!renderer->ready()) {
+        engine::log::Error(
+            "The GL driver could not build the renderer's shaders (see above); "
+            "run with --headless");
+        return 1;
+    }
+    platform::RunSettings settings;
+    // Offscreen runs are for pictures and CI: repeatable frames, and an end.
+    settings.fixedFrameSeconds = options.fixedDt;
+    settings.frames = options.frames;
+    if (options.offscreen) {
+        if (!settings.fixedFrameSeconds) settings.fixedFrameSeconds = kDefaultFixedFrameSeconds;
+        if (!settings.frames) settings.frames = kDefaultUnattendedFrames;
+    }
+    for (const app::Screenshot& s : options.screenshots)
+        settings.screenshots.push_back({s.frame, s.path});
+    settings.script = std::move(script);
+    platform::SdlRunner runner(world, window, *renderer);
+    return runner.Run(settings) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const app::ParseResult parsed =
+        app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "squishbox: %s\n%s", parsed.error.c_str(), app::UsageText());
         return 2;
@@ -45,36 +94,42 @@ int main(int argc, char** argv) {
     }
     engine::log::SetLevel(options.logLevel);
 
-    const std::filesystem::path dataFolder =
-        !options.dataDir.empty() ? std::filesystem::path(options.dataDir)
-        : options.headless      ? app::MakeTemporaryDataFolder(kProduct)
-                                : app::DefaultDataFolder(kProduct);
+    const bool unattended = options.headless || options.offscreen;
+    const std::filesystem::path dataFolder = !options.dataDir.empty()
+                                                 ? std::filesystem::path(options.dataDir)
+                                             : unattended ? app::MakeTemporaryDataFolder(kProduct)
+                                                          : app::DefaultDataFolder(kProduct);
 
     std::vector<engine::ScriptEvent> script;
     if (!options.script.empty() && !LoadScript(options.script, script)) return 2;
 
+    // The window comes first and goes last: the renderer inside the world frees GL objects as
+    // the world ends, and needs the context for it.
+    std::unique_ptr<platform::SdlWindow> window;
+    if (!options.headless) {
+        std::string error;
+        window = platform::SdlWindow::Open({.offscreen = options.offscreen}, error);
+        if (!window) {
+            engine::log::Error(error);
+            return 1;
+        }
+    }
+
     engine::WorldConfig config;
     config.seed = options.seed;
     config.store = engine::KeyValueStore::OpenFile(dataFolder / "progress.db");
+    if (window) config.screenSize = window->drawableSize();
     engine::World world(std::move(config));
+    if (window && !window->offscreen()) {
+        world.AddSystem<engine::AudioSystem>(platform::OpenAudioOrSilence());
+    }
     game::RegisterScenes(world);
+    platform::RegisterReferenceScene(world);
 
     const std::string scene =
         options.scene.empty() ? world.scenes().NameOfBuildIndex(0) : options.scene;
     if (!world.scenes().LoadSceneNow(scene)) return 2;
 
-    if (!options.headless) {
-        engine::log::Error("This build has no window yet; run with --headless");
-        return 1;
-    }
-    if (!options.screenshots.empty()) {
-        engine::log::Warning("--headless draws nothing, so no screenshot is taken");
-    }
-    platform::HeadlessRunner runner(world, options.fixedDt.value_or(1.0 / 60.0));
-    runner.SetScript(std::move(script));
-    runner.RunFrames(static_cast<int>(options.frames.value_or(kDefaultHeadlessFrames)));
-    world.store().Flush();
-    engine::log::Info("ran " + std::to_string(world.time().frameCount) + " frames, state " +
-                      std::to_string(world.StateHash()));
-    return 0;
+    if (!window) return RunHeadless(world, options, std::move(script));
+    return RunWithWindow(world, *window, options, std::move(script));
 }

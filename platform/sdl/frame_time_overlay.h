@@ -1,0 +1,42 @@
+#pragma once
+// The frame-time overlay (F3): how long each phase of the frame took, smoothed so the numbers
+// can be read, with a bar per phase against the 16.7 ms a 60 Hz frame has.
+#include <array>
+#include <glm/glm.hpp>
+
+#include "engine/core/frame_timings.h"
+#include "platform/sdl/draw_batch.h"
+#include "platform/sdl/gl_programs.h"
+#include "platform/sdl/glyph_atlas.h"
+#include "platform/sdl/glyph_texture.h"
+#include "platform/sdl/world_geometry.h"
+
+namespace platform {
+
+// The loop's own work around the world's step.
+struct LoopTimings {
+    double events = 0;   // SDL events and scripted input
+    double present = 0;  // handing the picture to the display (waits for vertical sync)
+    double frame = 0;    // from one frame's start to the next
+};
+
+class FrameTimeOverlay {
+public:
+    void Toggle() { visible_ = !visible_; }
+    bool visible() const { return visible_; }
+
+    void Record(const engine::FrameTimings& world, const LoopTimings& loop);
+    void Draw(glm::ivec2 screen, const GlPrograms& programs, GLuint white, DrawBatch& batch,
+              GlyphAtlas& atlas, GlyphTexture& glyphTexture);
+
+private:
+    static constexpr size_t kRows = engine::FrameTimings::PhaseCount + 3;
+
+    bool visible_ = false;
+    bool recorded_ = false;
+    std::array<double, kRows> milliseconds_{};
+    BatchGeometry text_;
+    BatchGeometry bars_;
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/sdl/sdl_runner.h"
+
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/screen_capture.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+}  // namespace
+
+SdlRunner::SdlRunner(engine::World& world, SdlWindow& window, GlRenderer& renderer)
+    : world_(world), window_(window), renderer_(renderer), input_(world) {}
+
+void SdlRunner::FollowWindowSize() {
+    const ScreenMapping mapping{window_.windowSize(), window_.drawableSize()};
+    input_.SetMapping(mapping);
+    if (world_.screenSize() != mapping.drawablePixels) world_.SetScreenSize(mapping.drawablePixels);
+}
+
+void SdlRunner::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) {
+            renderer_.overlay().Toggle();
+        }
+        input_.Handle(event);
+    }
+}
+
+bool SdlRunner::TakeScreenshots(const RunSettings& settings, uint64_t frame) {
+    bool ok = true;
+    std::shared_ptr<engine::Texture2D> picture;
+    for (const ScreenshotRequest& shot : settings.screenshots) {
+        if (shot.frame != frame) continue;
+        if (!picture) picture = CaptureFrame(window_.drawableSize());
+        if (picture && WritePng(*picture, shot.path)) {
+            engine::log::Info("Saved frame " + std::to_string(frame) + " to " + shot.path);
+        } else {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool SdlRunner::Run(const RunSettings& settings) {
+    engine::ScriptPlayer script(settings.script);
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    bool ok = true;
+    FollowWindowSize();
+    while (!input_.quitRequested() &&
+           (!settings.frames || world_.time().frameCount < *settings.frames)) {
+        const Clock::time_point frameStart = Clock::now();
+        const uint64_t frame = world_.time().frameCount;
+        LoopTimings loop;
+        loop.frame = SecondsBetween(last, frameStart);
+        last = frameStart;
+
+        PollEvents();
+        if (input_.quitRequested()) break;
+        FollowWindowSize();
+        input_.ReportFingers(SecondsBetween(start, frameStart));
+        script.Apply(frame, world_.input());
+        const Clock::time_point stepStart = Clock::now();
+        loop.events = SecondsBetween(frameStart, stepStart);
+
+        world_.Step(settings.fixedFrameSeconds.value_or(loop.frame));
+        ok = TakeScreenshots(settings, frame) && ok;
+
+        const Clock::time_point presentStart = Clock::now();
+        window_.Present();
+        loop.present = SecondsBetween(presentStart, Clock::now());
+        renderer_.overlay().Record(world_.frameTimings(), loop);
+    }
+    world_.store().Flush();
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+std::string NoVideoMessage(bool offscreen) {
+    if (offscreen) {
+        return "Cannot start SDL's offscreen video driver (" + std::string(SDL_GetError()) +
+               "): install libegl-mesa0 and libgl1-mesa-dri, or run with --headless";
+    }
+    if (!HasDisplay()) {
+        return "No display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset): run with "
+               "--offscreen to render without one, or --headless to draw nothing";
+    }
+    return "Cannot open a window (" + std::string(SDL_GetError()) +
+           "): run with --offscreen to render without a display";
+}
+
+std::string NoContextMessage() {
+    return "No OpenGL ES 3.0 context (" + std::string(SDL_GetError()) +
+           "): install libegl-mesa0, libgles2 and libgl1-mesa-dri, or run with --headless";
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Touches come as finger events; the mouse events SDL would make from them are noise.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = NoVideoMessage(options.offscreen);
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.size.x, options.size.y, flags);
+    if (!window) {
+        error = NoVideoMessage(options.offscreen);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = NoContextMessage();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // A window follows the display's refresh; offscreen frames go as fast as they are drawn.
+    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context, options.offscreen));
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+glm::ivec2 SdlWindow::windowSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace platform

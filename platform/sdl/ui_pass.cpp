@@ -1,0 +1,143 @@
+#include "platform/sdl/ui_pass.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_router.h"
+#include "platform/sdl/text_geometry.h"
+
+namespace platform {
+
+UiPass::UiPass(const GlPrograms& programs, GlTextureCache& textures, DrawBatch& batch,
+               GlyphAtlas& atlas, GlyphTexture& glyphTexture)
+    : programs_(programs),
+      textures_(textures),
+      batch_(batch),
+      atlas_(atlas),
+      glyphTexture_(glyphTexture) {}
+
+void UiPass::Draw(engine::World& world) {
+    const std::vector<engine::Widget*> widgets = engine::UIRouter::Of(world).DrawOrder();
+    if (widgets.empty()) return;
+    // Every glyph goes into the atlas first, so its picture is complete before any text draws.
+    for (engine::Widget* w : widgets) {
+        if (auto* label = dynamic_cast<engine::Label*>(w)) {
+            PrepareGlyphs(label->layout(), label->font ? label->font : engine::Font::Default(),
+                          atlas_);
+        }
+    }
+    glyphTexture_.Sync(atlas_);
+
+    const glm::ivec2 screen = world.screenSize();
+    glViewport(0, 0, screen.x, screen.y);
+    // Widgets of one root share a camera; a new root starts a new view.
+    const engine::UIRoot* currentRoot = nullptr;
+    engine::UICamera camera;
+    for (engine::Widget* w : widgets) {
+        if (!w || !w->isActiveAndEnabled()) continue;
+        engine::UIRoot* root = w->root();
+        if (!root) continue;
+        if (root != currentRoot) {
+            currentRoot = root;
+            camera = root->camera();
+            batch_.Begin(camera.projection());
+        }
+        if (auto* label = dynamic_cast<engine::Label*>(w)) {
+            DrawLabel(*label, StateFor(*w, camera, *programs_.text, glyphTexture_.name()));
+        } else if (auto* sprite = dynamic_cast<engine::SpriteWidget*>(w)) {
+            if (!sprite->sprite) continue;
+            DrawSprite(*sprite, StateFor(*w, camera, *programs_.batch,
+                                         textures_.Get(sprite->sprite->texture())));
+        } else if (auto* texture = dynamic_cast<engine::TextureWidget*>(w)) {
+            if (!texture->texture) continue;
+            DrawTexture(*texture,
+                        StateFor(*w, camera, *programs_.batch, textures_.Get(texture->texture)));
+        }
+    }
+    batch_.Flush();
+}
+
+BatchState UiPass::StateFor(const engine::Widget& widget, const engine::UICamera& camera,
+                            const GlProgram& program, GLuint texture) const {
+    BatchState state;
+    state.program = &program;
+    state.texture = texture;
+    state.blend = BatchBlend::Premultiplied;
+    state.depthTest = false;
+    if (const engine::UIPanel* clip = widget.clipPanel()) {
+        const engine::UIRect r = clip->uiRect();
+        const glm::vec2 lo = glm::floor(camera.UIToScreen(r.min));
+        const glm::vec2 hi = glm::ceil(camera.UIToScreen(r.max));
+        state.scissor[0] = static_cast<GLint>(lo.x);
+        state.scissor[1] = static_cast<GLint>(lo.y);
+        // A panel squeezed to nothing hides everything in it rather than clipping nothing.
+        state.scissor[2] = std::max(1, static_cast<GLint>(hi.x - lo.x));
+        state.scissor[3] = std::max(1, static_cast<GLint>(hi.y - lo.y));
+    }
+    return state;
+}
+
+void UiPass::AddPicture(const engine::Widget& widget, const glm::vec4& top, const glm::vec4& bottom,
+                        const BatchState& state) {
+    const engine::UIRect rect = widget.localRect();
+    const glm::mat4 toUI = widget.transform().localToWorldMatrix();
+    const glm::vec4 tint = widget.finalColor();
+    geometry_.Clear();
+    for (const PictureVertex& v : picture_.vertices) {
+        const glm::vec2 local = rect.min + v.st * rect.size();
+        const glm::vec3 position(toUI * glm::vec4(local, 0.0f, 1.0f));
+        geometry_.vertices.push_back(
+            {position, v.uv, ToVertexColor(tint * glm::mix(bottom, top, v.st.y))});
+    }
+    geometry_.indices = picture_.indices;
+    batch_.Add(state, geometry_.vertices, geometry_.indices);
+}
+
+void UiPass::DrawSprite(engine::SpriteWidget& widget, const BatchState& state) {
+    const engine::Sprite& sprite = *widget.sprite;
+    const engine::Rect uv = sprite.uvRect();
+    picture_.Clear();
+    switch (widget.type) {
+        case engine::SpriteDrawType::Simple:
+            SimplePicture(uv, picture_);
+            break;
+        case engine::SpriteDrawType::Sliced: {
+            // A pixel of border is a UI unit on screen.
+            const glm::vec4 border = sprite.border();
+            const glm::vec2 size = glm::max(widget.size, glm::vec2(1e-6f));
+            const glm::vec2 texels(sprite.texture()->width(), sprite.texture()->height());
+            SlicedPicture(uv, border / glm::vec4(size, size), border / glm::vec4(texels, texels),
+                          picture_);
+            break;
+        }
+        case engine::SpriteDrawType::Filled:
+            FilledPicture(uv, widget.fillDirection, widget.invertFill, widget.fillAmount(),
+                          picture_);
+            break;
+    }
+    const glm::vec4 top = widget.gradient ? widget.gradientTop : glm::vec4(1.0f);
+    const glm::vec4 bottom = widget.gradient ? widget.gradientBottom : glm::vec4(1.0f);
+    AddPicture(widget, top, bottom, state);
+}
+
+void UiPass::DrawTexture(engine::TextureWidget& widget, const BatchState& state) {
+    const engine::UIRect r = widget.uvRect;
+    picture_.Clear();
+    SimplePicture({r.min.x, r.min.y, r.size().x, r.size().y}, picture_);
+    AddPicture(widget, glm::vec4(1.0f), glm::vec4(1.0f), state);
+}
+
+void UiPass::DrawLabel(engine::Label& label, const BatchState& state) {
+    const auto font = label.font ? label.font : engine::Font::Default();
+    geometry_.Clear();
+    AppendText(label.layout(), font, atlas_, label.transform().localToWorldMatrix(),
+               label.textOrigin(), label.finalColor(), geometry_);
+    batch_.Add(state, geometry_.vertices, geometry_.indices);
+}
+
+}  // namespace platform
