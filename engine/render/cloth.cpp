@@ -23,36 +23,37 @@ const glm::vec3 kGravity{0.0f, -9.81f, 0.0f};
 
 }  // namespace
 
-const Mesh* Cloth::TargetMesh() const {
+std::shared_ptr<const Mesh> Cloth::TargetMesh() const {
     if (auto* skinned = gameObject().GetComponent<SkinnedMeshRenderer>()) {
-        return skinned->sharedMesh().get();
+        return skinned->sharedMesh();
     }
-    if (auto* filter = gameObject().GetComponent<MeshFilter>()) return filter->sharedMesh().get();
+    if (auto* filter = gameObject().GetComponent<MeshFilter>()) return filter->sharedMesh();
     return nullptr;
 }
 
 const Mesh* Cloth::Sync() {
-    const Mesh* mesh = TargetMesh();
+    const std::shared_ptr<const Mesh> target = TargetMesh();
+    const Mesh* mesh = target.get();
     if (!mesh) {
-        mesh_ = nullptr;
+        mesh_.reset();
         vertices_.clear();
         return nullptr;
     }
-    if (mesh != mesh_ || mesh->topologyVersion() != topologyVersion_ ||
+    if (mesh_.lock() != target || mesh->topologyVersion() != topologyVersion_ ||
         mesh->vertexCount() != position_.size()) {
+        mesh_ = target;
         Rebuild(*mesh);
     }
     if (!isActiveAndEnabled() && mirroredVersion_ != mesh->version()) {
         vertices_ = mesh->vertices();
         mirroredVersion_ = mesh->version();
-        ++version_;
+        version_ = NextDataVersion();
     }
     return mesh;
 }
 
 void Cloth::Rebuild(const Mesh& mesh) {
     const size_t count = mesh.vertexCount();
-    mesh_ = &mesh;
     topologyVersion_ = mesh.topologyVersion();
     if (coefficients_.size() != count) coefficients_.assign(count, ClothSkinningCoefficient{});
     position_.resize(count);
@@ -65,7 +66,7 @@ void Cloth::Rebuild(const Mesh& mesh) {
     vertices_ = mesh.vertices();
     mirroredVersion_ = mesh.version();
     needsReset_ = true;
-    ++version_;
+    version_ = NextDataVersion();
 }
 
 void Cloth::BuildEdges(const Mesh& mesh) {
@@ -252,7 +253,7 @@ void Cloth::WriteLocal(const Mesh& mesh) {
             inverseMass_[i] == 0.0f ? local[i] : glm::vec3(toLocal * glm::vec4(position_[i], 1.0f));
     }
     mirroredVersion_ = 0;
-    ++version_;
+    version_ = NextDataVersion();
 }
 
 void Cloth::Step(float dt) {

@@ -17,10 +17,12 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/render/data_version.h"
 
 namespace engine {
 
@@ -69,7 +71,7 @@ private:
         uint32_t b;
     };
 
-    const Mesh* TargetMesh() const;
+    std::shared_ptr<const Mesh> TargetMesh() const;
     // Brings the particle arrays in line with the target mesh and returns it; null without one.
     const Mesh* Sync();
     void Rebuild(const Mesh& mesh);
@@ -81,14 +83,14 @@ private:
     void ApplyLimits();
     void WriteLocal(const Mesh& mesh);
 
-    // The mesh last followed; compared by address only, never dereferenced.
-    const Mesh* mesh_ = nullptr;
+    // The mesh last followed, held weakly so a new mesh at a freed one's address is noticed.
+    std::weak_ptr<const Mesh> mesh_;
     uint64_t topologyVersion_ = 0;
     // The mesh version vertices_ mirror; 0 while they hold simulated positions.
     uint64_t mirroredVersion_ = 0;
     bool needsReset_ = true;
     bool hasBackstop_ = false;
-    uint64_t version_ = 1;
+    uint64_t version_ = NextDataVersion();
 
     std::vector<ClothSkinningCoefficient> coefficients_;
     // Per particle, in world space.

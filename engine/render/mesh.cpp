@@ -46,6 +46,14 @@ void Mesh::AssignFrom(Other&& other) {
     TouchTopology();
 }
 
+Mesh::Mesh(const Mesh& other) {
+    AssignFrom(other);
+}
+
+Mesh::Mesh(Mesh&& other) {
+    AssignFrom(std::move(other));
+}
+
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) AssignFrom(other);
     return *this;

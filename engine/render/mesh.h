@@ -10,7 +10,8 @@
 // convention of the world frame), which is what RecalculateNormals assumes.
 //
 // version() changes with every edit, so a renderer knows when to upload again;
-// topologyVersion() changes only when the triangles (or the vertex count) do.
+// topologyVersion() changes only when the triangles (or the vertex count) do. Both are unique
+// across every mesh of the program.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine/render/bounds.h"
+#include "engine/render/data_version.h"
 
 namespace engine {
 
@@ -44,10 +46,10 @@ struct BlendShape {
 class Mesh {
 public:
     Mesh() = default;
-    Mesh(const Mesh&) = default;
-    Mesh(Mesh&&) = default;
-    // Assigning is an edit of this mesh: its versions move on (never back), so a renderer that
-    // holds it uploads again.
+    // Copies and assignments take new versions (see data_version.h), so no two meshes ever
+    // share one and a renderer that holds this mesh uploads it again.
+    Mesh(const Mesh& other);
+    Mesh(Mesh&& other);
     Mesh& operator=(const Mesh& other);
     Mesh& operator=(Mesh&& other);
 
@@ -118,10 +120,10 @@ private:
     template <class T>
     bool SetAttribute(std::vector<T>& target, std::span<const T> values, const char* what);
     bool CheckIndices(std::span<const uint32_t> indices) const;
-    void Touch() { ++version_; }
+    void Touch() { version_ = NextDataVersion(); }
     void TouchTopology() {
-        ++version_;
-        ++topologyVersion_;
+        version_ = NextDataVersion();
+        topologyVersion_ = NextDataVersion();
     }
 
     std::vector<glm::vec3> vertices_;
@@ -134,8 +136,8 @@ private:
     std::vector<BlendShape> blendShapes_;
     Bounds bounds_;
     bool dynamic_ = false;
-    uint64_t version_ = 1;
-    uint64_t topologyVersion_ = 1;
+    uint64_t version_ = NextDataVersion();
+    uint64_t topologyVersion_ = NextDataVersion();
 };
 
 }  // namespace engine

@@ -116,7 +116,7 @@ bool Texture2D::Resize(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * height, glm::u8vec4(0));
-    ++version_;
+    Apply();
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/data_version.h"
+
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
@@ -49,7 +51,7 @@ public:
     // New size with transparent black pixels; refused (false, logged) outside the size cap.
     bool Resize(int width, int height);
     // Marks the CPU pixels for upload.
-    void Apply() { ++version_; }
+    void Apply() { version_ = NextDataVersion(); }
     uint64_t version() const { return version_; }
 
     std::vector<uint8_t> EncodePng() const;
@@ -62,7 +64,7 @@ private:
     int width_;
     int height_;
     std::vector<glm::u8vec4> pixels_;
-    uint64_t version_ = 1;
+    uint64_t version_ = NextDataVersion();
 };
 
 // 8-bit channels from [0, 1] floats (clamped, rounded; NaN gives 0) and back.

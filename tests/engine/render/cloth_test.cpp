@@ -115,17 +115,27 @@ TEST_F(ClothTest, TheBackStopKeepsVerticesFromSinkingBehindTheSurface) {
 
 TEST_F(ClothTest, VerticesHaveTheNewMeshCountRightAfterASwapAlsoWhileDisabled) {
     runner.RunFrames(3);
-    for (const bool enabled : {true, false}) {
-        cloth->SetEnabled(enabled);
-        auto swapped = std::make_shared<Mesh>(engine::MakeDiscGrid(1.0f, enabled ? 3 : 9));
+    struct Swap {
+        bool enabled;
+        float radius;
+        int rings;
+    };
+    // The last swap is to a mesh built the same way as the one before it, so only its being
+    // another mesh (and its positions) tells the two apart.
+    for (const Swap swap : {Swap{true, 1.0f, 3}, Swap{false, 1.0f, 9}, Swap{false, 2.0f, 9}}) {
+        cloth->SetEnabled(swap.enabled);
+        auto swapped = std::make_shared<Mesh>(engine::MakeDiscGrid(swap.radius, swap.rings));
         renderer->SetSharedMesh(swapped);
-        wobbler->mesh = swapped;
-        wobbler->rest = swapped->vertices();
         ASSERT_EQ(cloth->vertices().size(), swapped->vertexCount());
         EXPECT_EQ(cloth->coefficients().size(), swapped->vertexCount());
+        if (!swap.enabled) {
+            EXPECT_EQ(cloth->vertices(), swapped->vertices());
+        }
+        wobbler->mesh = swapped;
+        wobbler->rest = swapped->vertices();
         runner.RunFrames(2);
         ASSERT_EQ(cloth->vertices().size(), swapped->vertexCount());
-        if (!enabled) {
+        if (!swap.enabled) {
             EXPECT_EQ(cloth->vertices(), swapped->vertices());
         }
     }

@@ -146,10 +146,14 @@ TEST(MeshTest, VersionsMoveOnWithEveryEditAndNeverBack) {
     mesh.SetTriangles(std::vector<uint32_t>{0, 1, 2});
     EXPECT_GT(mesh.topologyVersion(), t0);
 
-    // Assigning an older mesh is still a change of this one.
+    // Assigning an older mesh is still a change of this one, and a copy is never taken for
+    // its original.
     const uint64_t before = mesh.version();
     mesh = Mesh();
     EXPECT_GT(mesh.version(), before);
+    const Mesh copy(mesh);
+    EXPECT_NE(copy.version(), mesh.version());
+    EXPECT_NE(copy.topologyVersion(), mesh.topologyVersion());
 }
 
 TEST(MeshTest, BlendShapeFramesMustMatchTheVerticesAndRise) {

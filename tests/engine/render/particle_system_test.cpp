@@ -87,6 +87,7 @@ TEST_F(ParticleSystemTest, RealTimeParticlesAdvanceAtTimeScaleZero) {
     EXPECT_EQ(scaled->particleCount(), scaledCount);
     EXPECT_FLOAT_EQ(scaled->time(), scaledTime);
     EXPECT_NEAR(system->particleCount(), 20, 1);
+    ASSERT_GT(system->particleCount(), 0);
     EXPECT_GT(glm::length(system->particles()[0].position), 1.5f) << "they move, too";
 }
 
