@@ -13,6 +13,7 @@ namespace {
 constexpr double kSmoothing = 0.1;  // share of each new frame in the shown value
 constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr float kFontSize = 16.0f;
+constexpr int kPixelSize = 16;  // the overlay draws in screen pixels
 constexpr float kRowHeight = 20.0f;
 constexpr float kMargin = 8.0f;
 constexpr float kNameWidth = 100.0f;
@@ -72,12 +73,12 @@ void FrameTimeOverlay::Draw(glm::ivec2 screen, const GlPrograms& programs, GLuin
         const float x = 2 * kMargin;
         const engine::TextLayout name = engine::LayoutText(*font, RowName(row), settings);
         const engine::TextLayout number = engine::LayoutText(*font, value, settings);
-        PrepareGlyphs(name, font, atlas);
-        PrepareGlyphs(number, font, atlas);
+        PrepareGlyphs(name, font, kPixelSize, atlas);
+        PrepareGlyphs(number, font, kPixelSize, atlas);
         const glm::vec4 ink =
             row == kRows - 1 ? glm::vec4(1.0f, 0.9f, 0.4f, 1.0f) : glm::vec4(1.0f);
-        AppendText(name, font, atlas, glm::mat4(1.0f), {x, y}, ink, text_);
-        AppendText(number, font, atlas, glm::mat4(1.0f),
+        AppendText(name, font, kPixelSize, atlas, glm::mat4(1.0f), {x, y}, ink, text_);
+        AppendText(number, font, kPixelSize, atlas, glm::mat4(1.0f),
                    {x + kNameWidth + kValueWidth - number.size.x, y}, ink, text_);
         const float bar = static_cast<float>(std::min(ms / kBudgetMs, 1.0)) * kBarWidth;
         const glm::vec2 lo(x + kNameWidth + kValueWidth + kMargin, y - kRowHeight + 5.0f);

@@ -1,13 +1,15 @@
 #pragma once
-// Glyphs as signed-distance fields in one single-channel picture, rasterised with stb_truetype on
-// first use from the same font bytes and glyph numbers the labels were laid out with. A distance
-// field stays sharp at every size the UI asks for, so one entry per glyph serves all of them.
+// Glyphs rasterised with stb_truetype on first use, at the pixel size they are drawn at, into one
+// single-channel coverage picture; the glyph numbers are those the labels were laid out with, so
+// the text on screen is the text that was measured. Drawn at its own size a glyph maps texel to
+// pixel and stays sharp; rasterising one costs about a hundredth of a millisecond.
 #include <stb/stb_truetype.h>
 
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,13 +28,17 @@ struct AtlasGlyph {
 class GlyphAtlas {
 public:
     static constexpr int kSize = 1024;
-    static constexpr float kEmPixels = 48.0f;
-    // Pixels of distance the field spans around each outline, also the margin of each glyph.
-    static constexpr int kSpread = 6;
+    // Sizes outside this range are drawn from its nearest end, scaled.
+    static constexpr int kSmallestPixels = 4;
+    static constexpr int kLargestPixels = 160;
+
+    // The pixel size (the em height in pixels) a glyph is rasterised at to be drawn at `pixels`.
+    static int PixelSizeFor(float pixels);
 
     // The glyph's place; a new glyph is rasterised now. When the atlas is full it starts over,
     // which changes generation(): places handed out before are stale.
-    const AtlasGlyph& Glyph(const std::shared_ptr<const engine::Font>& font, int glyphIndex);
+    const AtlasGlyph& Glyph(const std::shared_ptr<const engine::Font>& font, int glyphIndex,
+                            int pixelSize);
 
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Rows written since the last TakeDirtyRows, as [first, last); empty when nothing changed.
@@ -45,10 +51,10 @@ private:
         stbtt_fontinfo info{};
         bool ready = false;
     };
-    using Key = std::pair<const engine::Font*, int>;
+    using Key = std::tuple<const engine::Font*, int, int>;
 
     FontEntry& Entry(const std::shared_ptr<const engine::Font>& font);
-    AtlasGlyph Rasterise(FontEntry& entry, int glyphIndex);
+    AtlasGlyph Rasterise(FontEntry& entry, int glyphIndex, int pixelSize);
     bool Reserve(int width, int height, glm::ivec2& at);
     void StartOver();
 

@@ -199,13 +199,8 @@ std::string TextFragment() {
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 fragColor;
-uniform sampler2D u_mainTex;  // distance field: 0.5 on the outline
-void main() {
-    float distance = texture(u_mainTex, v_uv).r;
-    float width = max(fwidth(distance) * 0.75, 1.0 / 255.0);
-    float coverage = smoothstep(0.5 - width, 0.5 + width, distance);
-    fragColor = v_color * coverage;
-}
+uniform sampler2D u_mainTex;  // glyph coverage
+void main() { fragColor = v_color * texture(u_mainTex, v_uv).r; }
 )";
 }
 

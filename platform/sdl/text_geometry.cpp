@@ -3,19 +3,20 @@
 namespace platform {
 
 void PrepareGlyphs(const engine::TextLayout& layout,
-                   const std::shared_ptr<const engine::Font>& font, GlyphAtlas& atlas) {
+                   const std::shared_ptr<const engine::Font>& font, int pixelSize,
+                   GlyphAtlas& atlas) {
     // A layout made with the fixed-width estimate has no real glyphs to draw.
     if (layout.scale <= 0.0f) return;
-    for (const engine::PlacedGlyph& g : layout.glyphs) atlas.Glyph(font, g.glyphIndex);
+    for (const engine::PlacedGlyph& g : layout.glyphs) atlas.Glyph(font, g.glyphIndex, pixelSize);
 }
 
 void AppendText(const engine::TextLayout& layout, const std::shared_ptr<const engine::Font>& font,
-                GlyphAtlas& atlas, const glm::mat4& toSpace, glm::vec2 origin,
+                int pixelSize, GlyphAtlas& atlas, const glm::mat4& toSpace, glm::vec2 origin,
                 const glm::vec4& color, BatchGeometry& out) {
     if (layout.scale <= 0.0f) return;
     const glm::u8vec4 vertexColor = ToVertexColor(color);
     for (const engine::PlacedGlyph& g : layout.glyphs) {
-        const AtlasGlyph& glyph = atlas.Glyph(font, g.glyphIndex);
+        const AtlasGlyph& glyph = atlas.Glyph(font, g.glyphIndex, pixelSize);
         if (!glyph.visible) continue;
         const glm::vec2 lo = origin + g.position + glyph.boxMin * layout.scale;
         const glm::vec2 hi = origin + g.position + glyph.boxMax * layout.scale;

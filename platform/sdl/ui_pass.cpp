@@ -12,6 +12,19 @@
 #include "platform/sdl/text_geometry.h"
 
 namespace platform {
+namespace {
+
+std::shared_ptr<const engine::Font> FontOf(const engine::Label& label) {
+    return label.font ? label.font : engine::Font::Default();
+}
+
+// The em height the label's text covers on screen.
+int PixelSizeOf(engine::Label& label, const engine::UICamera& camera) {
+    const float scale = std::abs(label.transform().lossyScale().y);
+    return GlyphAtlas::PixelSizeFor(label.layout().fontSize * camera.scale * scale);
+}
+
+}  // namespace
 
 UiPass::UiPass(const GlPrograms& programs, GlTextureCache& textures, DrawBatch& batch,
                GlyphAtlas& atlas, GlyphTexture& glyphTexture)
@@ -26,9 +39,9 @@ void UiPass::Draw(engine::World& world) {
     if (widgets.empty()) return;
     // Every glyph goes into the atlas first, so its picture is complete before any text draws.
     for (engine::Widget* w : widgets) {
-        if (auto* label = dynamic_cast<engine::Label*>(w)) {
-            PrepareGlyphs(label->layout(), label->font ? label->font : engine::Font::Default(),
-                          atlas_);
+        if (auto* label = dynamic_cast<engine::Label*>(w); label && label->root()) {
+            PrepareGlyphs(label->layout(), FontOf(*label),
+                          PixelSizeOf(*label, label->root()->camera()), atlas_);
         }
     }
     glyphTexture_.Sync(atlas_);
@@ -48,7 +61,7 @@ void UiPass::Draw(engine::World& world) {
             batch_.Begin(camera.projection());
         }
         if (auto* label = dynamic_cast<engine::Label*>(w)) {
-            DrawLabel(*label, StateFor(*w, camera, *programs_.text, glyphTexture_.name()));
+            DrawLabel(*label, camera, StateFor(*w, camera, *programs_.text, glyphTexture_.name()));
         } else if (auto* sprite = dynamic_cast<engine::SpriteWidget*>(w)) {
             if (!sprite->sprite) continue;
             DrawSprite(*sprite, StateFor(*w, camera, *programs_.batch,
@@ -132,11 +145,12 @@ void UiPass::DrawTexture(engine::TextureWidget& widget, const BatchState& state)
     AddPicture(widget, glm::vec4(1.0f), glm::vec4(1.0f), state);
 }
 
-void UiPass::DrawLabel(engine::Label& label, const BatchState& state) {
-    const auto font = label.font ? label.font : engine::Font::Default();
+void UiPass::DrawLabel(engine::Label& label, const engine::UICamera& camera,
+                       const BatchState& state) {
     geometry_.Clear();
-    AppendText(label.layout(), font, atlas_, label.transform().localToWorldMatrix(),
-               label.textOrigin(), label.finalColor(), geometry_);
+    AppendText(label.layout(), FontOf(label), PixelSizeOf(label, camera), atlas_,
+               label.transform().localToWorldMatrix(), label.textOrigin(), label.finalColor(),
+               geometry_);
     batch_.Add(state, geometry_.vertices, geometry_.indices);
 }
 

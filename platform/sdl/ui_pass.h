@@ -35,7 +35,7 @@ private:
                         const GlProgram& program, GLuint texture) const;
     void DrawSprite(engine::SpriteWidget& widget, const BatchState& state);
     void DrawTexture(engine::TextureWidget& widget, const BatchState& state);
-    void DrawLabel(engine::Label& label, const BatchState& state);
+    void DrawLabel(engine::Label& label, const engine::UICamera& camera, const BatchState& state);
     void AddPicture(const engine::Widget& widget, const glm::vec4& top, const glm::vec4& bottom,
                     const BatchState& state);
 
