@@ -32,12 +32,27 @@ std::string NoContextMessage() {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Probing for a display that is not there only adds the probes' own complaints.
+    if (!options.offscreen && !HasDisplay()) {
+        error = NoVideoMessage(false);
+        return nullptr;
+    }
+#endif
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touches come as finger events; the mouse events SDL would make from them are noise.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = NoVideoMessage(options.offscreen);
+        return nullptr;
+    }
+    // With no display SDL falls back to a driver that draws nowhere; a window nobody can see
+    // is worse than saying so.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = NoVideoMessage(false);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
