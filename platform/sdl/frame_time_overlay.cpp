@@ -16,7 +16,7 @@ constexpr float kFontSize = 16.0f;
 constexpr int kPixelSize = 16;  // the overlay draws in screen pixels
 constexpr float kRowHeight = 20.0f;
 constexpr float kMargin = 8.0f;
-constexpr float kNameWidth = 100.0f;
+constexpr float kNameWidth = 112.0f;
 constexpr float kValueWidth = 70.0f;
 constexpr float kBarWidth = 120.0f;
 

@@ -11,6 +11,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* kOverlayKey = "F3";
+
 double SecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
@@ -28,12 +30,7 @@ void SdlRunner::FollowWindowSize() {
 
 void SdlRunner::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) {
-            renderer_.overlay().Toggle();
-        }
-        input_.Handle(event);
-    }
+    while (SDL_PollEvent(&event)) input_.Handle(event);
 }
 
 bool SdlRunner::TakeScreenshots(const RunSettings& settings, uint64_t frame) {
@@ -74,6 +71,8 @@ bool SdlRunner::Run(const RunSettings& settings) {
         loop.events = SecondsBetween(frameStart, stepStart);
 
         world_.Step(settings.fixedFrameSeconds.value_or(loop.frame));
+        // Read from the world's input, so a script can show the overlay in a screenshot too.
+        if (world_.input().GetKeyDown(kOverlayKey)) renderer_.overlay().Toggle();
         ok = TakeScreenshots(settings, frame) && ok;
 
         const Clock::time_point presentStart = Clock::now();
