@@ -1,0 +1,31 @@
+#pragma once
+// The recipes of the interface pictures, grouped by kind; each paints one picture on its own.
+#include <functional>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/generators/pictures_canvas.h"
+
+namespace assets::pictures {
+
+struct Picture {
+    std::string name;
+    Canvas canvas;
+    // Nine-slice borders in pixels: left, bottom, right, top; zero for pictures that only scale.
+    glm::vec4 border{0};
+};
+
+using Recipe = std::function<Picture()>;
+
+// Rounded panels, light and dark, with a soft shadow.
+std::vector<Recipe> Panels();
+// Buttons in a few colours, each normal and pressed.
+std::vector<Recipe> Buttons();
+// Coin, crystal, star, lock, video, sound on and off, close, check and arrows.
+std::vector<Recipe> Icons();
+// Hue around the centre, saturation outwards, full value.
+Picture ColorWheel();
+
+}  // namespace assets::pictures
