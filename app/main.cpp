@@ -10,11 +10,15 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/system_language.h"
 #include "game/game_scenes.h"
+#include "platform/headless/fixed_screen.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/sdl/audio_sdl_mixer.h"
 #include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/gl_screen_reader.h"
 #include "platform/sdl/reference_scene.h"
+#include "platform/sdl/sdl_locale.h"
 #include "platform/sdl/sdl_runner.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -45,6 +49,7 @@ int RunHeadless(engine::World& world, const app::Options& options,
         engine::log::Warning(
             "--headless draws nothing, so no screenshot is taken; use --offscreen");
     }
+    engine::ScreenCaptureHost::Install(world, std::make_unique<platform::FixedScreen>(world));
     platform::HeadlessRunner runner(world, options.fixedDt.value_or(kDefaultFixedFrameSeconds));
     runner.SetScript(std::move(script));
     runner.RunFrames(static_cast<int>(options.frames.value_or(kDefaultUnattendedFrames)));
@@ -57,6 +62,7 @@ int RunHeadless(engine::World& world, const app::Options& options,
 int RunWithWindow(engine::World& world, platform::SdlWindow& window, const app::Options& options,
                   std::vector<engine::ScriptEvent> script) {
     auto* renderer = world.AddSystem<platform::GlRenderer>(world);
+    engine::ScreenCaptureHost::Install(world, std::make_unique<platform::GlScreenReader>(world));
     if (!renderer->ready()) {
         engine::log::Error(
             "The GL driver could not build the renderer's shaders (see above); "
@@ -93,6 +99,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::log::SetLevel(options.logLevel);
+    engine::SystemLanguage::SetSystemLocale(platform::PreferredLocale());
+    engine::SystemLanguage::Force(engine::ParseLanguageCode(options.language));
 
     const bool unattended = options.headless || options.offscreen;
     const std::filesystem::path dataFolder = !options.dataDir.empty()
