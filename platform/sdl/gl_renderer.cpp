@@ -34,8 +34,19 @@ void GlRenderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     engine::RenderRegistry& registry = engine::RenderRegistry::Of(world_);
-    for (engine::Camera* camera : registry.cameras()) {
-        if (camera && camera->isActiveAndEnabled()) worldPass_.Draw(*camera, registry, frame);
+    const std::vector<engine::Camera*> cameras = registry.cameras();
+    // Pictures made by cameras come first, so the screen can show them in the same frame.
+    for (engine::Camera* camera : cameras) {
+        if (!camera->isActiveAndEnabled() || !camera->targetTexture) continue;
+        const std::shared_ptr<engine::Texture2D> target = camera->targetTexture;
+        targets_.Begin(target);
+        worldPass_.Draw(*camera, registry, frame);
+        targets_.Finish(*target);
+    }
+    for (engine::Camera* camera : cameras) {
+        if (camera->isActiveAndEnabled() && !camera->targetTexture) {
+            worldPass_.Draw(*camera, registry, frame);
+        }
     }
     uiPass_.Draw(world_);
     overlay_.Draw(screen, programs_, textures_.white(), batch_, atlas_, glyphTexture_);
@@ -44,6 +55,7 @@ void GlRenderer::Render() {
     if (frame % kSweepInterval == 0) {
         worldPass_.Sweep(frame);
         textures_.Sweep();
+        targets_.Sweep();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The renderer: a world system that draws, once a frame after the late steps, every camera of
-// the world in depth order, then the UI above them, then the frame-time overlay. The GL context
+// The renderer: a world system that draws, once a frame after the late steps, the cameras that
+// draw into textures, then every other camera of the world in depth order, then the UI above
+// them, then the frame-time overlay. The GL context
 // must be current on the main thread while it lives.
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "platform/sdl/gl_texture_cache.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/glyph_texture.h"
+#include "platform/sdl/render_targets.h"
 #include "platform/sdl/ui_pass.h"
 #include "platform/sdl/world_pass.h"
 
@@ -37,6 +39,7 @@ private:
     DrawBatch batch_;
     GlyphAtlas atlas_;
     GlyphTexture glyphTexture_;
+    RenderTargets targets_;
     WorldPass worldPass_;
     UiPass uiPass_;
     FrameTimeOverlay overlay_;

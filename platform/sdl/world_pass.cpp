@@ -125,7 +125,13 @@ void WorldPass::Clear(const engine::Camera& camera, const glm::mat4& viewProject
               static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height));
     glDepthMask(GL_TRUE);
     const glm::vec4 back = camera.backgroundColor;
-    glClearColor(back.r, back.g, back.b, 1.0f);
+    // The screen is opaque; a texture keeps the background's alpha (premultiplied, as blending
+    // leaves everything else in it).
+    if (camera.targetTexture) {
+        glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+    } else {
+        glClearColor(back.r, back.g, back.b, 1.0f);
+    }
     switch (camera.clearFlags) {
         case engine::CameraClearFlags::SolidColor:
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

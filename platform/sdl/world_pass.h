@@ -25,6 +25,7 @@ class WorldPass {
 public:
     WorldPass(const GlPrograms& programs, GlTextureCache& textures, DrawBatch& batch);
 
+    // A camera with a target texture draws into the frame buffer bound for it.
     void Draw(engine::Camera& camera, engine::RenderRegistry& registry, uint64_t frame);
     void Sweep(uint64_t frame);
     // Meshes drawn since the last call.

@@ -163,4 +163,26 @@ TEST_F(RendererTest, PicturesAndMeshesGoUpAgainWhenTheirVersionMoves) {
     ExpectColor(Pixel(*Draw(), {0.5f, 0.5f}), kRed);
 }
 
+TEST_F(RendererTest, ACameraWithATargetTextureDrawsIntoItsPixels) {
+    // The texture's camera sees a red square on blue; the screen's camera sees a sprite of it.
+    auto target = engine::Texture2D::Create(64, 32);
+    engine::Camera* into = AddCamera(5, {0, 0, 1, 1});
+    into->targetTexture = target;
+    into->cullingMask = 1u << 3;
+    AddSquare({1, 0, 0, 1})->SetLayer(3);
+    engine::Camera* screen = AddCamera(0, {0, 0, 0, 1});
+    screen->cullingMask = 1u << 0;
+    Object* sprite = world->CreateObject("Sprite");
+    sprite->transform().SetPosition({0, 0, 5});
+    sprite->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::Create(target, {0, 0, 64, 32}, {0.5f, 0.5f}, 2.0f);
+
+    const auto picture = Draw();
+    // The square fills the middle of the texture; its sides stay the camera's background.
+    EXPECT_EQ(target->pixels32()[16 * 64 + 32], kRed);
+    EXPECT_EQ(target->pixels32()[16 * 64 + 1], kBlue);
+    // Drawn before the screen's cameras, so the screen shows it in the same frame.
+    ExpectColor(Pixel(*picture, {0.5f, 0.5f}), kRed);
+}
+
 }  // namespace
