@@ -99,11 +99,13 @@ void LockItem::Unlock() {
             return;
         }
     }
+    // Only a change counts: the refreshes after every video unlock open items again.
+    const bool opens = !available || store.GetInt(UnlockKey()) != 1;
     available = true;
     store.SetInt(UnlockKey(), 1);
     UpdateLockUI(true);
     core::AdMobApi::OnRewardedVideoShown.Remove(this, kUnlockHandler);
-    OnLockItemUnlock.Raise();
+    if (opens) OnLockItemUnlock.Raise();
 }
 
 void LockItem::Lock() {

@@ -41,12 +41,15 @@ struct GameRun;
 using SceneSetup = std::function<void(GameRun&)>;
 
 struct GameRun {
-    GameRun(const std::filesystem::path& storeFile, const SceneSetup& setup)
+    // `early` runs before the scene's batch: what it makes is created and enabled at once.
+    GameRun(const std::filesystem::path& storeFile, const SceneSetup& setup,
+            const SceneSetup& early = {})
         : world(StoreAt(storeFile)),
           sdk(platform::ScriptedAdSdk::Install(world)),
           mixer(*static_cast<engine::NullAudioMixer*>(
               &world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>())
                    ->mixer())) {
+        if (early) early(*this);
         world.BeginConstruction();
         engine::Object* adsObject = world.CreateObject("Ads");
         adsObject->AddComponent<ads::AdsManager>()->SetKeys(
@@ -134,21 +137,30 @@ struct GameRun {
 
 class EconomyTest : public ::testing::Test {
 protected:
-    GameRun& Start(SceneSetup setup = {}) {
+    GameRun& Start(SceneSetup setup = {}, SceneSetup early = {}) {
         setup_ = std::move(setup);
-        run_ = std::make_unique<GameRun>(storeFile(), setup_);
-        return *run_;
+        early_ = std::move(early);
+        return Restart();
     }
-    // Quits (which saves) and starts again on the same save, with the same scene.
+    // Quits (which saves) and starts again on the same save, with the same scene. One run at a
+    // time: a second one's single instances would give way to the first's.
     GameRun& Restart() {
         run_.reset();
-        run_ = std::make_unique<GameRun>(storeFile(), setup_);
+        run_ = std::make_unique<GameRun>(storeFile(), setup_, early_);
         return *run_;
+    }
+    // Quits and deletes the save, for a table whose rows each start from a new installation.
+    void WipeSave() {
+        run_.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+            std::filesystem::remove(entry.path());
+        }
     }
     std::filesystem::path storeFile() const { return folder_.path() / "progress.db"; }
 
     store_test::TempFolder folder_;
     SceneSetup setup_;
+    SceneSetup early_;
     std::unique_ptr<GameRun> run_;
 };
 
