@@ -19,6 +19,7 @@ constexpr float kMargin = 8.0f;
 constexpr float kNameWidth = 112.0f;
 constexpr float kValueWidth = 70.0f;
 constexpr float kBarWidth = 120.0f;
+constexpr glm::vec4 kTotalInk{1.0f, 0.9f, 0.4f, 1.0f};
 
 const char* RowName(size_t row) {
     constexpr size_t phases = engine::FrameTimings::PhaseCount;
@@ -52,40 +53,47 @@ void FrameTimeOverlay::Record(const engine::FrameTimings& world, const LoopTimin
     recorded_ = true;
 }
 
-void FrameTimeOverlay::Draw(glm::ivec2 screen, const GlPrograms& programs, GLuint white,
-                            DrawBatch& batch, GlyphAtlas& atlas, GlyphTexture& glyphTexture) {
-    if (!visible_) return;
+void FrameTimeOverlay::AddLine(const char* name, const std::string& value, float y,
+                               const glm::vec4& ink, GlyphAtlas& atlas) {
     const auto font = engine::Font::Default();
     engine::TextLayoutSettings settings;
     settings.fontSize = kFontSize;
+    const engine::TextLayout left = engine::LayoutText(*font, name, settings);
+    const engine::TextLayout right = engine::LayoutText(*font, value, settings);
+    PrepareGlyphs(left, font, kPixelSize, atlas);
+    PrepareGlyphs(right, font, kPixelSize, atlas);
+    const float x = 2 * kMargin;
+    AppendText(left, font, kPixelSize, atlas, glm::mat4(1.0f), {x, y}, ink, text_);
+    AppendText(right, font, kPixelSize, atlas, glm::mat4(1.0f),
+               {x + kNameWidth + kValueWidth - right.size.x, y}, ink, text_);
+}
 
+void FrameTimeOverlay::Draw(glm::ivec2 screen, const GlPrograms& programs, GLuint white,
+                            DrawBatch& batch, GlyphAtlas& atlas, GlyphTexture& glyphTexture) {
+    if (!visible_) return;
     text_.Clear();
     bars_.Clear();
     const float top = static_cast<float>(screen.y) - kMargin;
     const float width = kNameWidth + kValueWidth + kBarWidth + 3 * kMargin;
-    AddRect(bars_, {kMargin, top - kRowHeight * kRows - kMargin}, {kMargin + width, top},
+    AddRect(bars_, {kMargin, top - kRowHeight * (kRows + 1) - kMargin}, {kMargin + width, top},
             {0.0f, 0.0f, 0.0f, 0.6f});
+    auto rowTop = [&](size_t row) {
+        return top - kMargin * 0.5f - kRowHeight * static_cast<float>(row);
+    };
     for (size_t row = 0; row < kRows; ++row) {
-        const float y = top - kMargin * 0.5f - kRowHeight * static_cast<float>(row);
         const double ms = milliseconds_[row];
         char value[32];
         std::snprintf(value, sizeof value, "%.2f ms", ms);
-        const float x = 2 * kMargin;
-        const engine::TextLayout name = engine::LayoutText(*font, RowName(row), settings);
-        const engine::TextLayout number = engine::LayoutText(*font, value, settings);
-        PrepareGlyphs(name, font, kPixelSize, atlas);
-        PrepareGlyphs(number, font, kPixelSize, atlas);
-        const glm::vec4 ink =
-            row == kRows - 1 ? glm::vec4(1.0f, 0.9f, 0.4f, 1.0f) : glm::vec4(1.0f);
-        AppendText(name, font, kPixelSize, atlas, glm::mat4(1.0f), {x, y}, ink, text_);
-        AppendText(number, font, kPixelSize, atlas, glm::mat4(1.0f),
-                   {x + kNameWidth + kValueWidth - number.size.x, y}, ink, text_);
+        const bool total = row == kRows - 1;
+        AddLine(RowName(row), value, rowTop(row), total ? kTotalInk : glm::vec4(1.0f), atlas);
         const float bar = static_cast<float>(std::min(ms / kBudgetMs, 1.0)) * kBarWidth;
-        const glm::vec2 lo(x + kNameWidth + kValueWidth + kMargin, y - kRowHeight + 5.0f);
+        const glm::vec2 lo(2 * kMargin + kNameWidth + kValueWidth + kMargin,
+                           rowTop(row) - kRowHeight + 5.0f);
         const glm::vec4 shade =
             ms > kBudgetMs ? glm::vec4(1.0f, 0.35f, 0.3f, 0.9f) : glm::vec4(0.4f, 0.9f, 0.5f, 0.9f);
         AddRect(bars_, lo, lo + glm::vec2(std::max(bar, 1.0f), kRowHeight - 8.0f), shade);
     }
+    AddLine("draw calls", std::to_string(drawCalls_), rowTop(kRows), glm::vec4(1.0f), atlas);
     glyphTexture.Sync(atlas);
 
     glViewport(0, 0, screen.x, screen.y);

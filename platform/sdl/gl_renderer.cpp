@@ -49,8 +49,9 @@ void GlRenderer::Render() {
         }
     }
     uiPass_.Draw(world_);
+    // The overlay shows the draw calls of the frame before, as it shows its times.
     overlay_.Draw(screen, programs_, textures_.white(), batch_, atlas_, glyphTexture_);
-    drawCalls_ = batch_.drawCalls() + worldPass_.meshDrawCalls();
+    overlay_.RecordDrawCalls(batch_.drawCalls() + worldPass_.meshDrawCalls());
 
     if (frame % kSweepInterval == 0) {
         worldPass_.Sweep(frame);

@@ -28,8 +28,6 @@ public:
     void Render() override;
 
     FrameTimeOverlay& overlay() { return overlay_; }
-    // Draw calls of the last frame.
-    size_t drawCalls() const { return drawCalls_; }
 
 private:
     engine::World& world_;
@@ -43,7 +41,6 @@ private:
     WorldPass worldPass_;
     UiPass uiPass_;
     FrameTimeOverlay overlay_;
-    size_t drawCalls_ = 0;
 };
 
 }  // namespace platform

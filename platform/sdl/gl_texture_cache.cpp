@@ -69,7 +69,6 @@ void GlTextureCache::Upload(const engine::Texture2D& texture, Entry& entry) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          data);
         }
-        ++uploads_;
     }
     const bool point = texture.filterMode == engine::FilterMode::Point;
     const GLint wrap = texture.wrapMode == engine::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

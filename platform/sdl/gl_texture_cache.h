@@ -25,7 +25,6 @@ public:
     GLuint white() const { return white_; }
     // Frees the textures of pictures that no longer exist.
     void Sweep();
-    size_t uploads() const { return uploads_; }
 
 private:
     struct Entry {
@@ -40,7 +39,6 @@ private:
 
     std::unordered_map<const engine::Texture2D*, Entry> entries_;
     GLuint white_ = 0;
-    size_t uploads_ = 0;
     std::vector<glm::u8vec4> premultiplied_;
 };
 

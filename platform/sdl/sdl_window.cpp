@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
@@ -27,6 +28,18 @@ std::string NoVideoMessage(bool offscreen) {
 std::string NoContextMessage() {
     return "No OpenGL ES 3.0 context (" + std::string(SDL_GetError()) +
            "): install libegl-mesa0, libgles2 and libgl1-mesa-dri, or run with --headless";
+}
+
+// A phone-shaped window taller than a laptop's screen would open with its bottom cut off; it
+// shrinks to fit, keeping its shape.
+glm::ivec2 FitToDisplay(glm::ivec2 size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return size;
+    }
+    constexpr float kShare = 0.92f;  // room for the title bar and a margin
+    const float scale = std::min({1.0f, kShare * usable.w / size.x, kShare * usable.h / size.y});
+    return glm::max(glm::ivec2(glm::vec2(size) * scale), glm::ivec2(1));
 }
 
 }  // namespace
@@ -67,10 +80,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.size.x, options.size.y, flags);
+    glm::ivec2 size = options.size;
+    if (!options.offscreen) {
+        flags |= SDL_WINDOW_RESIZABLE;
+        size = FitToDisplay(size);
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
         error = NoVideoMessage(options.offscreen);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

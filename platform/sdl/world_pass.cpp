@@ -170,7 +170,8 @@ void WorldPass::Collect(const engine::Camera& camera, engine::RenderRegistry& re
         const engine::Object& object = renderer->gameObject();
         if (!camera.DrawsLayer(object.layer())) continue;
 
-        Item item{renderer, Kind::Mesh, nullptr, nullptr, 0, 0, renderer->sortingOrder, 0.0f, 0};
+        Item item{renderer, Kind::Mesh, nullptr, nullptr, nullptr, 0, 0, renderer->sortingOrder,
+                  0.0f,     0};
         const glm::mat4 model = renderer->transform().localToWorldMatrix();
         if (auto* m = dynamic_cast<engine::MeshRenderer*>(renderer)) {
             item.mesh = m->mesh();
@@ -201,6 +202,7 @@ void WorldPass::Collect(const engine::Camera& camera, engine::RenderRegistry& re
             const engine::Material* material =
                 materials ? renderer->renderedMaterial(std::min(slot, materials - 1)) : nullptr;
             item.material = material ? material : &DefaultMaterial(item.kind);
+            item.program = &programs_.ForMeshShader(item.material->shader());
             item.subMesh = slot;
             item.queue = item.material->renderQueue();
             item.sequence = sequence++;
@@ -210,14 +212,13 @@ void WorldPass::Collect(const engine::Camera& camera, engine::RenderRegistry& re
 }
 
 void WorldPass::Sort() {
-    std::sort(items_.begin(), items_.end(), [this](const Item& a, const Item& b) {
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.queue <= kLastOpaqueQueue) {
             // Solid surfaces: fewer program switches, and near ones first hide what is behind.
-            const GlProgram* pa = &programs_.ForMeshShader(a.material->shader());
-            const GlProgram* pb = &programs_.ForMeshShader(b.material->shader());
-            if (pa != pb) return pa < pb;
+            // (By name, so that ties between coplanar faces resolve alike on every run.)
+            if (a.program != b.program) return a.program->name() < b.program->name();
             if (a.depth != b.depth) return a.depth < b.depth;
         } else if (a.depth != b.depth) {
             return a.depth > b.depth;
@@ -228,7 +229,7 @@ void WorldPass::Sort() {
 
 void WorldPass::DrawMesh(const Item& item, const glm::mat4& viewProjection, uint64_t frame) {
     const engine::Material& material = *item.material;
-    const GlProgram& program = programs_.ForMeshShader(material.shader());
+    const GlProgram& program = *item.program;
     const bool glossy = material.shader() == engine::shaders::kSlimeGlossy;
     const engine::Mesh& mesh = glossy ? normals_.For(*item.mesh, frame) : *item.mesh;
     const GpuMesh& gpu = meshes_.Bind(mesh, frame);

@@ -37,6 +37,7 @@ private:
         engine::Renderer* renderer;
         Kind kind;
         const engine::Material* material;
+        const GlProgram* program;  // meshes only
         const engine::Mesh* mesh;  // meshes only
         size_t subMesh;
         int queue;
