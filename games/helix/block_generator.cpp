@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/instance.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/math/euler.h"
+#include "games/helix/helix_block.h"
+#include "games/helix/helix_part.h"
+#include "games/helix/mesh_generator.h"
 
 namespace helix {
 namespace {
@@ -19,6 +24,39 @@ void BlockGenerator::Awake() {
 
 engine::RandomStream& BlockGenerator::random() const {
     return world().random().Stream(kTowerStream);
+}
+
+engine::Object* BlockGenerator::GenerateBlock(const KindChances& chance, PositionInfo posInfo) {
+    PlanParts(chance, posInfo);
+    MeshGenerator* meshes = engine::Instance<MeshGenerator>::Get();
+    engine::Object* ring = world().Instantiate(blockTemplate);
+    if (!ring) return nullptr;
+    HelixBlock* block = ring->GetComponent<HelixBlock>();
+    if (!block || !meshes) {
+        engine::log::Error("BlockGenerator: the ring template \"" + blockTemplate +
+                           "\" needs a HelixBlock, and the scene a MeshGenerator");
+        return ring;
+    }
+    for (const Part& part : partsList) {
+        if (typePart_Properties[static_cast<size_t>(part.typePartIndex)].typePart ==
+            TypePart::Empty) {
+            continue;  // a gap is the absence of a sector
+        }
+        engine::Object* sector = meshes->GenerateMesh(part);
+        if (!sector) continue;
+        sector->SetParent(ring, false);
+        sector->transform().SetLocalPosition(glm::vec3(0.0f));
+        if (HelixPart* helixPart = sector->GetComponent<HelixPart>()) {
+            helixPart->parentBlock = block;
+            block->partsInBlock.emplace_back(helixPart);
+        }
+    }
+    // The top ring always shows its gap at the same place beside the ball.
+    const float turn =
+        posInfo == PositionInfo::First ? kFirstRingTurnDegrees : random().Range(0.0f, 360.0f);
+    ring->transform().SetLocalRotation(engine::FromEulerDegrees(glm::vec3(0.0f, turn, 0.0f)));
+    block->isLast = posInfo == PositionInfo::Last;
+    return ring;
 }
 
 const std::vector<Part>& BlockGenerator::PlanParts(const KindChances& chance,

@@ -1,5 +1,6 @@
 #include "games/helix/helix_tables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -184,25 +185,16 @@ std::vector<ThemeColors> ParseThemeTable(std::string_view text, std::string_view
     return table.empty() ? builtIn : table;
 }
 
-BallTable ParseBallTable(std::string_view text, std::string_view fileName) {
+BallTable ParseBallTable(std::string_view text, std::string_view fileName,
+                         const std::vector<std::string>& knownModels) {
     const FieldReader reader(fileName);
     const BallTable builtIn;
     json root;
     if (!reader.Parse(text, root)) return builtIn;
-    const json* models = reader.Array(root, "models");
     const json* items = reader.Array(root, "items");
-    if (!models || !items) return builtIn;
+    if (!items) return builtIn;
 
     BallTable table;
-    table.modelsNames.clear();
-    for (size_t i = 0; i < models->size(); ++i) {
-        const json& name = (*models)[i];
-        if (!name.is_string() || name.get<std::string>().empty()) {
-            reader.Problem(Indexed("models", i), "must be a name; using the built-in models");
-            return builtIn;
-        }
-        table.modelsNames.push_back(name.get<std::string>());
-    }
     table.items.clear();
     for (size_t i = 0; i < items->size(); ++i) {
         const json& it = (*items)[i];
@@ -212,14 +204,12 @@ BallTable ParseBallTable(std::string_view text, std::string_view fileName) {
         }
         BallChoice choice;
         choice.name = reader.String(it, "name", Indexed("items", i, "name"));
-        const int model = reader.Int(it, "model", Indexed("items", i, "model"), -1, 0);
-        if (choice.name.empty()) continue;
-        if (model < 0 || model >= static_cast<int>(table.modelsNames.size())) {
-            reader.Problem(Indexed("items", i, "model"),
-                           "is not an index into \"models\"; left out");
+        choice.model = reader.String(it, "model", Indexed("items", i, "model"));
+        if (choice.name.empty() || choice.model.empty()) continue;
+        if (std::find(knownModels.begin(), knownModels.end(), choice.model) == knownModels.end()) {
+            reader.Problem(Indexed("items", i, "model"), "names no ball model; left out");
             continue;
         }
-        choice.ballModel = model;
         choice.unlockLevel =
             reader.Int(it, "unlockLevel", Indexed("items", i, "unlockLevel"), 0, 0);
         choice.isNeedUseBasicColor =
@@ -227,7 +217,12 @@ BallTable ParseBallTable(std::string_view text, std::string_view fileName) {
         choice.color = reader.Color(it, "color", Indexed("items", i, "color"), choice.color);
         table.items.push_back(std::move(choice));
     }
-    return table.items.empty() ? builtIn : table;
+    if (table.items.empty()) return builtIn;
+    if (table.items.front().unlockLevel > 0) {
+        reader.Problem("items[0].unlockLevel", "must be 0: the first ball is always open; using 0");
+        table.items.front().unlockLevel = 0;
+    }
+    return table;
 }
 
 }  // namespace helix

@@ -32,17 +32,18 @@ struct ThemeColors {
     glm::vec4 backgroundBottom{0.86f, 0.93f, 0.76f, 1.0f};
 };
 
+// One ball of the chooser. Each choice is its own model entry (the choice's index), so the model
+// index stored for the chosen ball names exactly one choice, even where two share a shape.
 struct BallChoice {
-    std::string name;     // chooser item, also its picture under the shop folder
-    int ballModel = 0;    // index into modelsNames
+    std::string name;     // the chooser item's resource name
+    std::string model;    // the shape's resource name under the ball models
     int unlockLevel = 0;  // 0: always open
     bool isNeedUseBasicColor = true;
     glm::vec4 color{1.0f};  // used when the theme's ball colour is not
 };
 
 struct BallTable {
-    std::vector<std::string> modelsNames{"Sphere"};
-    std::vector<BallChoice> items{BallChoice{"Sphere", 0, 0, true, glm::vec4(1.0f)}};
+    std::vector<BallChoice> items{BallChoice{"Ball_Sphere", "Sphere", 0, true, glm::vec4(1.0f)}};
 };
 
 inline constexpr const char* kTowerTableFile = "helix_tower.json";
@@ -52,7 +53,9 @@ inline constexpr const char* kBallTableFile = "helix_balls.json";
 // fileName only names the source in the log.
 TowerTable ParseTowerTable(std::string_view text, std::string_view fileName);
 std::vector<ThemeColors> ParseThemeTable(std::string_view text, std::string_view fileName);
-BallTable ParseBallTable(std::string_view text, std::string_view fileName);
+// knownModels: the shapes there are; a choice of another shape is left out.
+BallTable ParseBallTable(std::string_view text, std::string_view fileName,
+                         const std::vector<std::string>& knownModels);
 
 // "#RRGGBB" or "#RRGGBBAA"; false for anything else.
 bool ParseColor(std::string_view text, glm::vec4& out);

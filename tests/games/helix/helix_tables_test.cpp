@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "games/helix/helix_art.h"
 
 namespace helix {
 namespace {
@@ -26,7 +27,8 @@ TEST(HelixTables, ShippedFilesReadWithoutAProblem) {
     const TowerTable tower = ParseTowerTable(ShippedFile(kTowerTableFile), kTowerTableFile);
     const std::vector<ThemeColors> themes =
         ParseThemeTable(ShippedFile(kThemeTableFile), kThemeTableFile);
-    const BallTable balls = ParseBallTable(ShippedFile(kBallTableFile), kBallTableFile);
+    const BallTable balls =
+        ParseBallTable(ShippedFile(kBallTableFile), kBallTableFile, BallModelNames());
     EXPECT_TRUE(log.entries().empty()) << log.entries().front().text;
 
     EXPECT_EQ(360 % tower.anglePerUnit, 0);
@@ -89,15 +91,19 @@ TEST(HelixTables, ThemesAndBallsKeepWhatIsGood) {
 
     log.Clear();
     const BallTable balls = ParseBallTable(
-        R"({"models": ["Sphere", "Cube"], "items": [{"name": "A", "model": 1, "unlockLevel": 5},
-            {"name": "B", "model": 2}, {"model": 0}]})",
-        kBallTableFile);
-    ASSERT_EQ(balls.items.size(), 1u);
-    EXPECT_EQ(balls.items[0].ballModel, 1);
-    EXPECT_EQ(balls.items[0].unlockLevel, 5);
-    EXPECT_TRUE(log.Contains(
-        "helix_balls.json: field \"items[1].model\" is not an index into \"models\"; left out"));
+        R"({"items": [{"name": "A", "model": "Cube", "unlockLevel": 5},
+            {"name": "B", "model": "Teapot"}, {"model": "Sphere"}, {"name": "C", "model": "Gem"}]})",
+        kBallTableFile, BallModelNames());
+    ASSERT_EQ(balls.items.size(), 2u);
+    EXPECT_EQ(balls.items[0].model, "Cube");
+    EXPECT_EQ(balls.items[0].unlockLevel, 0) << "the first ball is always open";
+    EXPECT_EQ(balls.items[1].name, "C");
+    EXPECT_TRUE(
+        log.Contains("helix_balls.json: field \"items[1].model\" names no ball model; left out"));
     EXPECT_TRUE(log.Contains("helix_balls.json: field \"items[2].name\" must be a name"));
+    EXPECT_TRUE(
+        log.Contains("helix_balls.json: field \"items[0].unlockLevel\" must be 0: the first ball "
+                     "is always open; using 0"));
 }
 
 TEST(HelixTables, Colors) {

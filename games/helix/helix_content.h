@@ -1,0 +1,32 @@
+#pragma once
+// The helix game as content: its templates, its place in the main scene and its own scene.
+//
+//   helix::RegisterHelix(world, helix::FindDataFolder());          // once, with the scenes
+//   helix::BuildHelixInMainScene(world, *uiRoot);                  // in the main scene's builder
+//   squishbox --scene Helix                                        // the game alone
+#include <filesystem>
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+namespace helix {
+
+class HelixGame;
+
+inline constexpr const char* kHelixScene = "Helix";
+
+// The folder of the game's data tables: $SQUISH_SOURCE_DIR/assets/data when set, else the
+// nearest assets/data above the program or the working folder.
+std::filesystem::path FindDataFolder();
+
+// Reads the helix tables from dataFolder (a missing or broken file is logged and the built-in
+// table used), makes the game's art and registers its templates and the "Helix" scene.
+void RegisterHelix(engine::World& world, const std::filesystem::path& dataFolder);
+
+// Builds the game, hidden, into the scene being built: its 3-D objects at the scene's root, its
+// screen under uiRoot, and the games-menu button BtnGame under uiRoot that opens it.
+HelixGame* BuildHelixInMainScene(engine::World& world, engine::Object& uiRoot);
+
+}  // namespace helix
