@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = SdlRunner::Clock;
 
 constexpr const char* kOverlayKey = "F3";
 
@@ -48,6 +48,14 @@ bool SdlRunner::TakeScreenshots(const RunSettings& settings, uint64_t frame) {
     return ok;
 }
 
+// Presenting waits for the display where vertical sync works; where it does not (some virtual
+// displays, some drivers) a window would spin through frames nobody sees.
+void SdlRunner::WaitForTheDisplay(Clock::time_point frameStart) const {
+    const double budget = 1.0 / window_.refreshRate();
+    const double spent = SecondsBetween(frameStart, Clock::now());
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+}
+
 bool SdlRunner::Run(const RunSettings& settings) {
     engine::ScriptPlayer script(settings.script);
     const Clock::time_point start = Clock::now();
@@ -78,6 +86,7 @@ bool SdlRunner::Run(const RunSettings& settings) {
         const Clock::time_point presentStart = Clock::now();
         window_.Present();
         loop.present = SecondsBetween(presentStart, Clock::now());
+        if (!settings.fixedFrameSeconds) WaitForTheDisplay(frameStart);
         renderer_.overlay().Record(world_.frameTimings(), loop);
     }
     world_.store().Flush();

@@ -2,6 +2,7 @@
 // The frame loop of a window (or of the offscreen driver): SDL events in, one world step, the
 // picture out. A window plays at real time; a fixed frame time makes a run repeatable, which
 // screenshots and scripts rely on.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct RunSettings {
 
 class SdlRunner {
 public:
+    using Clock = std::chrono::steady_clock;
+
     SdlRunner(engine::World& world, SdlWindow& window, GlRenderer& renderer);
 
     // False when a screenshot could not be written.
@@ -39,6 +42,7 @@ private:
     void PollEvents();
     void FollowWindowSize();
     bool TakeScreenshots(const RunSettings& settings, uint64_t frame);
+    void WaitForTheDisplay(Clock::time_point frameStart) const;
 
     engine::World& world_;
     SdlWindow& window_;

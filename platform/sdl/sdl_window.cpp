@@ -128,4 +128,10 @@ void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
+int SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
 }  // namespace platform

@@ -29,6 +29,8 @@ public:
     // Points of the window as mouse events report them.
     glm::ivec2 windowSize() const;
     void Present();
+    // Frames per second of the display the window is on (60 when it does not say).
+    int refreshRate() const;
     bool offscreen() const { return offscreen_; }
     uint32_t windowId() const { return SDL_GetWindowID(window_); }
 
