@@ -115,13 +115,66 @@ void AddPass(Track& track, const Note& note, const NoteFrames& frames, bool wrap
                  });
 }
 
+// Adds envelope * amplitude * decay^i * sin(i * step cycles) to out, eight frames at a time:
+// each of eight rotating phasors carries every eighth frame, so the loop has no chain from one
+// frame to the next and runs as vector arithmetic. It is several times faster than a table
+// lookup, which is what keeps the whole set of sounds quick to make at start.
+void AddSine(float* out, const float* envelope, size_t n, double step, float amplitude,
+             float fall) {
+    constexpr int kLanes = 8;
+    // Rounding makes a phasor's length drift by about 1e-7 a turn; renormalising now and then
+    // keeps it within 1e-4.
+    constexpr size_t kBlocksBetweenRenormalising = 512;
+    const double w = 2 * std::numbers::pi * step;
+    float re[kLanes], im[kLanes], level[kLanes];
+    for (int k = 0; k < kLanes; ++k) {
+        re[k] = float(std::cos(w * k));
+        im[k] = float(std::sin(w * k));
+        level[k] = amplitude * std::pow(fall, float(k));
+    }
+    const float turnRe = float(std::cos(w * kLanes)), turnIm = float(std::sin(w * kLanes));
+    const float fallLanes = std::pow(fall, float(kLanes));
+    size_t i = 0;
+    for (size_t block = 1; i + kLanes <= n; i += kLanes, ++block) {
+        for (int k = 0; k < kLanes; ++k) {
+            out[i + k] += envelope[i + k] * level[k] * im[k];
+            const float r = re[k] * turnRe - im[k] * turnIm;
+            im[k] = re[k] * turnIm + im[k] * turnRe;
+            re[k] = r;
+            level[k] *= fallLanes;
+        }
+        if (block % kBlocksBetweenRenormalising == 0) {
+            for (int k = 0; k < kLanes; ++k) {
+                const float length = std::sqrt(re[k] * re[k] + im[k] * im[k]);
+                re[k] /= length;
+                im[k] /= length;
+            }
+        }
+    }
+    for (int k = 0; i < n; ++i, ++k) out[i] += envelope[i] * level[k] * im[k];
+}
+
 }  // namespace
 
 void AddNote(Track& track, const Note& note, std::span<const Partial> partials, bool wrap) {
     const NoteFrames& frames = Prepare(track, note);
-    for (const Partial& p : partials) {
-        AddPass(track, note, frames, wrap, p.ratio, p.amplitude, p.decay, Sine());
+    if (!frames.stepByFrame.empty()) {
+        for (const Partial& p : partials) {
+            AddPass(track, note, frames, wrap, p.ratio, p.amplitude, p.decay, Sine());
+        }
+        return;
     }
+    // Without vibrato, the partials are summed apart first, then laid into the track at once.
+    thread_local Samples sum;
+    sum.assign(frames.level.size(), 0.0f);
+    for (const Partial& p : partials) {
+        const float fall = p.decay > 0 ? float(std::exp(-1.0 / (p.decay * track.rate))) : 1.0f;
+        AddSine(sum.data(), frames.level.data(), sum.size(), frames.step * p.ratio, p.amplitude,
+                fall);
+    }
+    ForEachPiece(track, note.start, sum.size(), wrap, [&](size_t at, size_t from, size_t n) {
+        for (size_t k = 0; k < n; ++k) track.samples[at + k] += sum[from + k];
+    });
 }
 
 void AddNote(Track& track, const Note& note, const Wavetable& timbre, bool wrap) {
