@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
-
 namespace platform {
 namespace {
 
@@ -23,13 +21,10 @@ GlyphAtlas::FontEntry& GlyphAtlas::Entry(const std::shared_ptr<const engine::Fon
     if (!entry.font) {
         entry.font = font;
         const auto& bytes = font->bytes();
+        // A font that did not load has said so already, and its labels draw nothing.
         entry.ready = font->loaded() && !bytes.empty() &&
                       stbtt_InitFont(&entry.info, bytes.data(),
                                      stbtt_GetFontOffsetForIndex(bytes.data(), 0)) != 0;
-        if (!entry.ready) {
-            engine::log::Error("Cannot draw text with the font \"" + font->path() +
-                               "\": install fonts-dejavu-core");
-        }
     }
     return entry;
 }

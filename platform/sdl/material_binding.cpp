@@ -27,6 +27,21 @@ void Vec4(const GlProgram& p, const char* name, const glm::vec4& v) {
 
 }  // namespace
 
+engine::BlendMode DrawnBlendMode(const engine::Material& material) {
+    namespace names = engine::shaders;
+    const std::string& shader = material.shader();
+    const bool picture =
+        shader == names::kSprite || shader == names::kUI || shader == names::kParticle;
+    const engine::BlendMode own = material.blendMode();
+    if (picture && (own == engine::BlendMode::Opaque)) return engine::BlendMode::Fade;
+    return own;
+}
+
+bool BlendsWithBackground(const engine::Material& material) {
+    const engine::BlendMode mode = DrawnBlendMode(material);
+    return mode == engine::BlendMode::Fade || mode == engine::BlendMode::Transparent;
+}
+
 void BindLighting(const GlProgram& program, const SceneLighting& lighting) {
     Vec3(program, "u_lightDirection", lighting.lightDirection);
     Vec3(program, "u_lightColor", lighting.lightColor);
@@ -42,7 +57,7 @@ void BindMaterial(const GlProgram& program, const engine::Material& material,
     const bool glossy = material.shader() == engine::shaders::kSlimeGlossy;
     Vec4(program, "u_color", material.GetColor(engine::Material::kColor));
     Vec3(program, "u_emission", glm::vec3(ColorOr(material, props::kEmissionColor, {})));
-    glUniform1i(program.Uniform("u_blendMode"), static_cast<int>(material.blendMode()));
+    glUniform1i(program.Uniform("u_blendMode"), static_cast<int>(DrawnBlendMode(material)));
     glUniform1f(program.Uniform("u_cutoff"), FloatOr(material, props::kCutoff, 0.5f));
     glUniform1f(program.Uniform("u_glossiness"),
                 FloatOr(material, props::kGlossiness, glossy ? 0.75f : 0.2f));

@@ -31,6 +31,12 @@ struct SceneLighting {
     glm::vec3 cameraPosition{0.0f};
 };
 
+// The blend mode a material draws with: its own, except that pictures, particles and the UI are
+// see-through by nature, so their shaders blend (as Fade) whatever mode was left on them, unless
+// it is Cutout.
+engine::BlendMode DrawnBlendMode(const engine::Material& material);
+bool BlendsWithBackground(const engine::Material& material);
+
 void BindLighting(const GlProgram& program, const SceneLighting& lighting);
 // Sets the material's values; the main texture goes to unit 0, a bump map to unit 1.
 void BindMaterial(const GlProgram& program, const engine::Material& material,

@@ -23,9 +23,13 @@ namespace {
 // Queues up to here are drawn as solid surfaces; later ones blend over them.
 constexpr int kLastOpaqueQueue = 2500;
 
-bool Blends(const engine::Material& material) {
-    return material.blendMode() == engine::BlendMode::Fade ||
-           material.blendMode() == engine::BlendMode::Transparent;
+int QueueOf(const engine::Material& material) {
+    // A picture shader's own queue is the transparent one.
+    if (material.rawRenderQueue() == engine::render_queue::kFromShader &&
+        material.blendMode() != DrawnBlendMode(material)) {
+        return engine::render_queue::kTransparent;
+    }
+    return material.renderQueue();
 }
 
 // A round spot with a soft edge, for particles whose material has no picture.
@@ -204,7 +208,7 @@ void WorldPass::Collect(const engine::Camera& camera, engine::RenderRegistry& re
             item.material = material ? material : &DefaultMaterial(item.kind);
             item.program = &programs_.ForMeshShader(item.material->shader());
             item.subMesh = slot;
-            item.queue = item.material->renderQueue();
+            item.queue = QueueOf(*item.material);
             item.sequence = sequence++;
             items_.push_back(item);
         }
@@ -251,7 +255,7 @@ void WorldPass::DrawMesh(const Item& item, const glm::mat4& viewProjection, uint
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    if (Blends(material)) {
+    if (BlendsWithBackground(material)) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -332,7 +336,7 @@ void WorldPass::DrawFlat(const Item& item, const glm::vec3& cameraPosition) {
     BatchState state;
     state.program = programs_.batch.get();
     state.texture = textures_.Get(texture);
-    state.blend = Blends(material) ? BatchBlend::Premultiplied : BatchBlend::Opaque;
+    state.blend = BlendsWithBackground(material) ? BatchBlend::Premultiplied : BatchBlend::Opaque;
     if (material.blendMode() == engine::BlendMode::Cutout) {
         state.cutoff = material.HasProperty(material_properties::kCutoff)
                            ? material.GetFloat(material_properties::kCutoff)

@@ -49,14 +49,15 @@ protected:
 
     // A 2 x 2 square facing the camera, drawn unlit in one flat colour.
     Object* AddSquare(glm::vec4 color, glm::vec3 position = {0, 0, 0},
-                      engine::BlendMode blend = engine::BlendMode::Opaque) {
+                      engine::BlendMode blend = engine::BlendMode::Opaque,
+                      std::string_view shader = engine::shaders::kUnlit) {
         Object* o = world->CreateObject("Square");
         o->transform().SetPosition(position);
         o->transform().SetLocalScale({2, 2, 2});
         o->transform().SetEulerAngles({-90, 0, 0});  // the grid faces +y; turn it to face -z
         o->AddComponent<engine::MeshFilter>()->SetSharedMesh(
             std::make_shared<engine::Mesh>(engine::MakeGrid({1, 1}, 1, 1)));
-        auto material = std::make_shared<engine::Material>(std::string(engine::shaders::kUnlit));
+        auto material = std::make_shared<engine::Material>(std::string(shader));
         material->SetColor(engine::Material::kColor, color);
         material->SetBlendMode(blend);
         o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
@@ -114,26 +115,32 @@ TEST_F(RendererTest, LayerMasksChooseWhatEachCameraSees) {
 }
 
 TEST_F(RendererTest, BlendModesAndQueuesDecideWhatShowsThrough) {
+    const glm::u8vec4 pink{255, 128, 128, 255};
     struct Case {
         engine::BlendMode blend;
-        int queue;  // of the half-transparent white square, which sits behind the red one
+        int queue;  // of the half-transparent white square in front of the red one
+        std::string_view shader;
         glm::u8vec4 seen;
     } cases[] = {
-        // Opaque ignores alpha; nearer red hides it either way.
-        {engine::BlendMode::Opaque, engine::render_queue::kFromShader, kRed},
+        // Opaque ignores alpha: white hides red.
+        {engine::BlendMode::Opaque, engine::render_queue::kFromShader, engine::shaders::kUnlit,
+         glm::u8vec4(255)},
         // Fading white over the red drawn before it.
-        {engine::BlendMode::Fade, engine::render_queue::kFromShader, {255, 128, 128, 255}},
-        // Drawn first (a lower queue than red's), then covered.
-        {engine::BlendMode::Fade, 1000, kRed},
+        {engine::BlendMode::Fade, engine::render_queue::kFromShader, engine::shaders::kUnlit, pink},
+        // Drawn first (a lower queue than red's) without writing depth, then covered.
+        {engine::BlendMode::Fade, 1000, engine::shaders::kUnlit, kRed},
+        // A picture's shader blends and queues as transparent even when left at opaque.
+        {engine::BlendMode::Opaque, engine::render_queue::kFromShader, engine::shaders::kSprite,
+         pink},
     };
     for (const Case& c : cases) {
         SetUp();
         AddCamera(0, {0, 0, 0, 1});
         AddSquare({1, 0, 0, 1}, {0, 0, 1});
-        Object* white = AddSquare({1, 1, 1, 0.5f}, {0, 0, 0}, c.blend);
+        Object* white = AddSquare({1, 1, 1, 0.5f}, {0, 0, 0}, c.blend, c.shader);
         white->GetComponent<engine::MeshRenderer>()->material()->SetRenderQueue(c.queue);
-        // The white square is nearer, so an opaque one would hide the red; move it behind.
-        white->transform().SetPosition({0, 0, c.blend == engine::BlendMode::Opaque ? 2.0f : 0.0f});
+        SCOPED_TRACE(testing::Message()
+                     << c.shader << " blend " << int(c.blend) << " queue " << c.queue);
         ExpectColor(Pixel(*Draw(), {0.5f, 0.5f}), c.seen, 3);
     }
 }
