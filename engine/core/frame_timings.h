@@ -22,8 +22,8 @@ struct FrameTimings {
     std::array<double, PhaseCount> seconds{};
 
     static constexpr std::array<const char*, PhaseCount> kNames = {
-        "input", "physics", "first runs", "update", "routines",
-        "tweens", "late", "render", "end of frame"};
+        "input",  "physics", "first runs", "update",      "routines",
+        "tweens", "late",    "render",     "end of frame"};
 };
 
 // Charges the time since the last mark to a phase.
