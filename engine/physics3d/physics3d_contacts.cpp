@@ -8,6 +8,7 @@
 #include "engine/physics3d/contacts3d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/physics3d/touch_dispatch.h"
 
 namespace engine {
 
@@ -20,33 +21,6 @@ using Tracker = Contacts3D::Tracker;
 // so a fast body meets the other in the step it arrives), and ends when Bullet drops its last
 // point, so a resting body does not flicker in and out.
 constexpr float kBeginsAt = 0.002f;
-
-template <class Call>
-void Deliver(Collider& collider, Call&& call) {
-    std::vector<Handle<Component>> receivers;
-    Object& object = collider.gameObject();
-    for (const auto& c : object.components()) receivers.emplace_back(c.get());
-    if (Rigidbody* rigidbody = collider.attachedRigidbody();
-        rigidbody && &rigidbody->gameObject() != &object) {
-        for (const auto& c : rigidbody->gameObject().components()) receivers.emplace_back(c.get());
-    }
-    for (const auto& receiver : receivers) {
-        if (Component* c = receiver.get(); c && c->isActiveAndEnabled()) call(*c);
-    }
-}
-
-Collision SeenFromSecond(const Tracker::Touch& touch, bool withContacts) {
-    Collision collision{
-        touch.first.get(), touch.first->attachedRigidbody(), {}, -touch.relativeVelocity};
-    if (withContacts) {
-        for (ContactPoint p : touch.points) {
-            p.normal = -p.normal;
-            std::swap(p.thisCollider, p.otherCollider);
-            collision.contacts.push_back(p);
-        }
-    }
-    return collision;
-}
 
 }  // namespace
 
@@ -106,37 +80,16 @@ void Physics3D::CollectTouches() {
 }
 
 void Physics3D::DispatchContacts() {
-    std::vector<Tracker::Event> events = std::move(contacts_->pending);
+    const std::vector<Tracker::Event> events = std::move(contacts_->pending);
     contacts_->pending.clear();
-    for (const Tracker::Event& e : events) {
-        const Tracker::Touch& touch = e.touch;
-        const bool enter = e.change == Tracker::Change::Enter;
-        // Each side's callbacks may disable things; a side destroyed meanwhile hears nothing.
-        if (!touch.first || !touch.second) continue;
-        if (touch.trigger) {
-            Collider& second = *touch.second;
-            Deliver(*touch.first, [&](Component& c) {
-                enter ? c.OnTriggerEnter(second) : c.OnTriggerExit(second);
-            });
-            if (!touch.first || !touch.second) continue;
-            Collider& first = *touch.first;
-            Deliver(*touch.second, [&](Component& c) {
-                enter ? c.OnTriggerEnter(first) : c.OnTriggerExit(first);
-            });
-            continue;
-        }
-        const Collision forFirst{touch.second.get(), touch.second->attachedRigidbody(),
-                                 enter ? touch.points : std::vector<ContactPoint>{},
-                                 touch.relativeVelocity};
-        const Collision forSecond = SeenFromSecond(touch, enter);
-        Deliver(*touch.first, [&](Component& c) {
-            enter ? c.OnCollisionEnter(forFirst) : c.OnCollisionExit(forFirst);
+    DispatchTouches<Collision>(
+        events,
+        [](Component& c, Collider& other, bool enter) {
+            enter ? c.OnTriggerEnter(other) : c.OnTriggerExit(other);
+        },
+        [](Component& c, const Collision& collision, bool enter) {
+            enter ? c.OnCollisionEnter(collision) : c.OnCollisionExit(collision);
         });
-        if (!touch.first || !touch.second) continue;
-        Deliver(*touch.second, [&](Component& c) {
-            enter ? c.OnCollisionEnter(forSecond) : c.OnCollisionExit(forSecond);
-        });
-    }
 }
 
 }  // namespace engine

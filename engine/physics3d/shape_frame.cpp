@@ -46,15 +46,14 @@ ShapeFrame SplitFrame(const glm::mat4& colliderToBody) {
 }
 
 bool SameRemainder(const glm::mat3& a, const glm::mat3& b) {
-    float largest = 1.0f;
-    float difference = 0.0f;
     for (int c = 0; c < 3; ++c) {
         for (int r = 0; r < 3; ++r) {
-            largest = std::max(largest, std::abs(a[c][r]));
-            difference = std::max(difference, std::abs(a[c][r] - b[c][r]));
+            const float scale = std::max({1.0f, std::abs(a[c][r]), std::abs(b[c][r])});
+            // Written so that a value that is not a number is never the same as anything.
+            if (!(std::abs(a[c][r] - b[c][r]) <= 1e-5f * scale)) return false;
         }
     }
-    return difference <= 1e-5f * largest;
+    return true;
 }
 
 glm::vec3 AxisScales(const glm::mat3& linear) {

@@ -1,0 +1,179 @@
+#include "engine/physics2d/body2d.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/physics2d/box2d_world.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/physics3d/value_checks.h"
+
+namespace engine {
+
+namespace {
+
+b2BodyType ToBox2D(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            break;
+    }
+    return b2_staticBody;
+}
+
+}  // namespace
+
+Body2D::Body2D(Kind kind, Object& frameObject, Rigidbody2D* rigidbody, Box2DWorld& world)
+    : kind_(kind), frame_(frameObject), rigidbody_(rigidbody), world_(&world) {
+    b2BodyDef definition;
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    definition.enabled = false;
+    const Frame2 frame = TransformFrame();
+    if (IsFinite(frame.position) && std::isfinite(frame.angle)) {
+        definition.position.Set(frame.position.x, frame.position.y);
+        definition.angle = frame.angle;
+        placed_ = frame;
+        hasPlaced_ = true;
+    }
+    body_ = world.world().CreateBody(&definition);
+    world.Adopt(*this);
+}
+
+Body2D::~Body2D() {
+    if (!world_) return;
+    world_->world().DestroyBody(body_);
+    world_->Release(*this);
+}
+
+void Body2D::Orphan() {
+    world_ = nullptr;
+    body_ = nullptr;
+}
+
+Body2D::Frame2 Body2D::TransformFrame() const {
+    const Transform& t = frame_.transform();
+    const glm::vec3 across = t.rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+    return {glm::vec2(t.position()), std::atan2(across.y, across.x)};
+}
+
+bool Body2D::Moves() const {
+    return kind_ == Kind::Rigid && rigidbody_->bodyType() != RigidbodyType2D::Static;
+}
+
+glm::mat4 Body2D::WorldToFrame() const {
+    const Frame2 f = TransformFrame();
+    const glm::vec3 origin(f.position, frame_.transform().position().z);
+    const glm::mat4 frame =
+        glm::rotate(glm::translate(glm::mat4(1.0f), origin), f.angle, glm::vec3(0.0f, 0.0f, 1.0f));
+    return glm::inverse(frame);
+}
+
+glm::vec2 Body2D::FrameToWorld(const glm::vec2& local) const {
+    const Frame2 f = TransformFrame();
+    const float c = std::cos(f.angle), s = std::sin(f.angle);
+    return f.position + glm::vec2(c * local.x - s * local.y, s * local.x + c * local.y);
+}
+
+void Body2D::ApplySettings(bool inWorld) {
+    if (!body_) return;
+    if (kind_ == Kind::Static) {
+        body_->SetEnabled(inWorld);
+        return;
+    }
+    const Rigidbody2D& rb = *rigidbody_;
+    const b2BodyType type = ToBox2D(rb.bodyType());
+    if (body_->GetType() != type) body_->SetType(type);
+    body_->SetGravityScale(rb.gravityScale());
+    body_->SetLinearDamping(rb.drag());
+    body_->SetAngularDamping(rb.angularDrag());
+    body_->SetFixedRotation(rb.freezeRotation());
+    const bool enabled = inWorld && rb.simulated();
+    if (body_->IsEnabled() != enabled) body_->SetEnabled(enabled);
+    ApplyMass();
+}
+
+void Body2D::ApplyMass() {
+    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    // Box2D spreads mass by area; the game gives the whole mass, so the spread is scaled to it.
+    body_->ResetMassData();
+    b2MassData data;
+    body_->GetMassData(&data);
+    const float mass = rigidbody_->mass();
+    const float arm = b2Dot(data.center, data.center);
+    if (data.mass > 0.0f) {
+        const float aboutCenter = data.I - data.mass * arm;
+        data.I = aboutCenter * (mass / data.mass) + mass * arm;
+    } else {
+        // No area at all: a unit square's worth, so torques still turn it.
+        data.center.SetZero();
+        data.I = mass / 6.0f;
+    }
+    data.mass = mass;
+    body_->SetMassData(&data);
+}
+
+glm::vec2 Body2D::LocalCenter() const {
+    if (!body_) return glm::vec2(0.0f);
+    glm::vec2 weighted(0.0f);
+    float area = 0.0f;
+    for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        b2MassData data;
+        f->GetShape()->ComputeMass(&data, 1.0f);
+        weighted += data.mass * glm::vec2(data.center.x, data.center.y);
+        area += data.mass;
+    }
+    return area > 0.0f ? weighted / area : glm::vec2(0.0f);
+}
+
+void Body2D::Sync() {
+    if (!body_) return;
+    const Frame2 frame = TransformFrame();
+    if (!IsFinite(frame.position) || !std::isfinite(frame.angle)) {
+        if (!reportedBadPose_) {
+            log::Warning("Physics2D: the position or rotation of \"" + frame_.name() +
+                         "\" is not finite; its body stays where it was");
+        }
+        reportedBadPose_ = true;
+        return;
+    }
+    reportedBadPose_ = false;
+    // Moving bodies wrote their pose back after the last step; a different pose now means game
+    // code moved the object.
+    if (hasPlaced_ && frame == placed_) return;
+    body_->SetTransform(b2Vec2(frame.position.x, frame.position.y), frame.angle);
+    if (Moves()) body_->SetAwake(true);
+    placed_ = frame;
+    hasPlaced_ = true;
+}
+
+void Body2D::WriteBack() {
+    if (!body_ || !Moves() || !body_->IsEnabled() || !body_->IsAwake()) return;
+    const b2Vec2 position = body_->GetPosition();
+    const float angle = body_->GetAngle();
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
+        log::Warning("Physics2D: the body of \"" + frame_.name() +
+                     "\" left finite space; its transform keeps its last pose");
+        return;
+    }
+    Transform& t = frame_.transform();
+    t.SetPosition(glm::vec3(position.x, position.y, t.position().z));
+    t.SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
+    placed_ = TransformFrame();
+    hasPlaced_ = true;
+}
+
+void Body2D::RememberVelocity() {
+    if (!body_) return;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    velocityBeforeStep_ = {v.x, v.y};
+}
+
+}  // namespace engine
