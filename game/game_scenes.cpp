@@ -1,11 +1,16 @@
 #include "game/game_scenes.h"
 
+#include "assets/generators/pictures.h"
+#include "assets/generators/sounds.h"
 #include "engine/core/world.h"
 #include "game/main_scene.h"
 
 namespace game {
 
 void RegisterScenes(engine::World& world) {
+    // Generated once per process; every scene finds them by "Sounds/..." and "UI/...".
+    assets::RegisterGeneratedSounds(world.resources());
+    assets::RegisterGeneratedPictures(world.resources());
     world.scenes().Register(kMainScene, 0, BuildMainScene);
 }
 

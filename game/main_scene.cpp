@@ -3,6 +3,8 @@
 #include "catalogue/loading_screen.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 
 namespace game {
@@ -21,16 +23,22 @@ void StretchOverScreen(engine::Widget& widget) {
 void BuildLoadingScreen(engine::World& world) {
     engine::Object* root = world.CreateObject("LoadingUI");
     root->AddComponent<engine::UIRoot>()->manualHeight = kUiHeight;
+    // A modal panel over everything, so nothing takes a touch while the next scene loads.
     engine::Object* overlay = root->CreateChild("Overlay");
-    auto* shade = overlay->AddComponent<engine::Widget>();
+    auto* panel = overlay->AddComponent<engine::UIPanel>();
+    StretchOverScreen(*panel);
+    panel->panelDepth = 1000;
+    panel->modal = true;
+    auto* shade = overlay->CreateChild("Shade")->AddComponent<engine::SpriteWidget>();
     StretchOverScreen(*shade);
-    shade->depth = 1000;
+    shade->sprite = world.resources().Load<engine::Sprite>("UI/panel_dark");
+    shade->type = engine::SpriteDrawType::Sliced;
     engine::Object* caption = overlay->CreateChild("Caption");
     auto* label = caption->AddComponent<engine::Label>();
     StretchOverScreen(*label);
-    label->fontSize = 56.0f;
+    label->fontSize = 64.0f;
     label->alignment = engine::TextAlignment::Center;
-    label->depth = 1001;
+    label->depth = 1;
 
     auto* screen = root->AddComponent<catalogue::LoadingScreen>();
     screen->dontDestroy = true;
