@@ -1,0 +1,33 @@
+#pragma once
+// The texts of the economy's dialogs, in Russian when the system language is Russian and in
+// English otherwise.
+#include <string>
+
+namespace economy::ui {
+
+enum class EconomyText {
+    VideoRewardTitle,
+    VideoRewardBody,
+    FreeRewardTitle,
+    BonusCoinTitle,
+    BonusCoinBody,
+    BonusCrystalTitle,
+    BonusCrystalBody,
+    SimpleLockTitle,
+    SimpleLockBody,
+    ShopLockTitle,
+    NoMoneyTitle,
+    NoMoneyBody,
+    NoCrystalsTitle,
+    NoCrystalsBody,
+    CrystalRewardTitle,
+    CrystalBuyTitle,
+    Watch,
+    Take,
+    Buy,
+    Ok,
+};
+
+std::string Text(EconomyText text);
+
+}  // namespace economy::ui
