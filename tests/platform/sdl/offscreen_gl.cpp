@@ -11,6 +11,12 @@
 #include "platform/sdl/screen_capture.h"
 #include "tests/platform/sdl/image_compare.h"
 
+// Mesa's software rasteriser keeps a few allocations for the life of the process; the debug
+// build's leak checker is told they are the driver's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\n";
+}
+
 namespace testing_gl {
 namespace {
 
@@ -31,10 +37,12 @@ std::shared_ptr<engine::Texture2D> ReadPng(const std::filesystem::path& path) {
 
 platform::SdlWindow* OffscreenWindow(std::string* why) {
     static std::string error;
-    static std::unique_ptr<platform::SdlWindow> window =
-        platform::SdlWindow::Open({.offscreen = true}, error);
+    // Kept open until the process ends: closing it unloads the GL driver, whose few unfreed
+    // allocations the leak checker of the debug build would then blame on us, nameless.
+    static platform::SdlWindow* window =
+        platform::SdlWindow::Open({.offscreen = true}, error).release();
     if (why) *why = error;
-    return window.get();
+    return window;
 }
 
 std::shared_ptr<engine::Texture2D> RenderFrames(engine::World& world, int frames) {
