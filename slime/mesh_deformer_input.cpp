@@ -1,0 +1,41 @@
+#include "slime/mesh_deformer_input.h"
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_router.h"
+
+namespace slime {
+
+void MeshDeformerInput::Start() {
+    world().time().timeScale = 1;
+}
+
+void MeshDeformerInput::Update() {
+    TouchInput();
+}
+
+void MeshDeformerInput::TouchInput() {
+    const std::vector<engine::Touch>& touches = world().input().touches();
+    engine::UIRouter& ui = engine::UIRouter::Of(world());
+    for (int k = 0; k < static_cast<int>(touches.size()) && k != maxTouches; ++k) {
+        const engine::Touch& touch = touches[static_cast<size_t>(k)];
+        // A press on a button, or anything under a dialog, is not a press on the slime.
+        if (ui.IsTouchTaken(touch.fingerId)) continue;
+        ApplyForceToPoint(glm::vec3(touch.position, 0.0f), touch.fingerId);
+    }
+}
+
+void MeshDeformerInput::ApplyForceToPoint(glm::vec3 screenPosition, int fingerId) {
+    const engine::Camera* camera = engine::Camera::main();
+    MeshDeformer* deformer = MeshDeformer::Instance();
+    if (!camera || !deformer) return;
+    const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
+    const auto hit = engine::Physics3D::Of(world()).Raycast(ray.origin, ray.direction);
+    if (!hit) return;
+    const glm::vec3 point = hit->point + glm::vec3(0.0f, 1.0f, 0.0f) * forceOffset;
+    deformer->AddDeformingForce(point, force, fingerId);
+}
+
+}  // namespace slime

@@ -1,0 +1,90 @@
+// The integration step: every vertex that is neither held nor pinned springs back to rest.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/render/mesh.h"
+#include "slime/mesh_deformer.h"
+
+namespace slime {
+namespace {
+
+// The longest step that keeps this spring and damping stable: the damping factor stays at or
+// above one half and the spring's phase per step well below the explicit step's limit.
+float StableStep(float springForce, float damping) {
+    float step = MeshDeformer::kMaxIntegrationStep;
+    if (damping > 0) step = std::min(step, 0.5f / damping);
+    if (springForce > 0) step = std::min(step, 1.0f / std::sqrt(springForce));
+    return step;
+}
+
+}  // namespace
+
+void MeshDeformer::LateUpdate() {
+    if (displacedVertices.empty()) return;
+    const float dt = world().time().deltaTime;
+    int steps = 1;
+    if (dt > 0) {
+        steps = static_cast<int>(std::ceil(dt / StableStep(springForce, damping)));
+        steps = std::clamp(steps, 1, kMaxIntegrationSteps);
+    }
+    for (int k = 0; k < steps; ++k) Integrate(dt / static_cast<float>(steps));
+
+    if (deformingMesh && deformingMesh->vertexCount() == displacedVertices.size()) {
+        deformingMesh->SetVertices(displacedVertices);
+    }
+}
+
+void MeshDeformer::Integrate(float dt) {
+    // Even past the stable step (a kind with extreme damping), never turn damping into a push.
+    tempFloat_01 = std::max(1.0f - damping * dt, 0.0f);
+    tempFloat_02 = dt / uniformScale;
+    tempFloat_03 = uniformScale * springForce * dt;
+    tempFloat_04 = waterFactor * dt;
+    tempFloat_05 = waterFactor2 * dt;
+
+    const size_t n = displacedVertices.size();
+    const size_t ringed = std::min(n, vertexNeighbors.size());
+    if (isWater) {
+        for (size_t i = 0; i < ringed; ++i) {
+            if (!IsFree(i)) continue;
+            for (int j : vertexNeighbors[i].neighborsIndexes) {
+                if (static_cast<size_t>(j) >= n) continue;
+                vertexVelocities[i] +=
+                    (displacedVertices[static_cast<size_t>(j)] - displacedVertices[i]) *
+                    tempFloat_04;
+            }
+        }
+    }
+    if (isWater2) {
+        // In place and in index order: a vertex already sees its lower neighbours' new velocity.
+        for (size_t i = 0; i < ringed; ++i) {
+            if (!IsFree(i)) continue;
+            for (int j : vertexNeighbors[i].neighborsIndexes) {
+                if (static_cast<size_t>(j) >= n || !IsFree(static_cast<size_t>(j))) continue;
+                vertexVelocities[i] += vertexVelocities[static_cast<size_t>(j)] * tempFloat_05;
+            }
+        }
+    }
+    const bool heightOnly = isWater && !isWater2;
+    const float heightSpring = springForce * dt;
+    for (size_t i = 0; i < n; ++i) {
+        if (IsFree(i))
+            UpdateVertex(vertexVelocities[i], displacedVertices[i], originalVertices[i], heightOnly,
+                         heightSpring);
+    }
+}
+
+void MeshDeformer::UpdateVertex(glm::vec3& v, glm::vec3& d, const glm::vec3& o, bool heightOnly,
+                                float heightSpring) const {
+    // The first liquid mode alone lets the surface flow sideways and springs only the height.
+    if (heightOnly) {
+        v.z -= (d.z - o.z) * heightSpring;
+    } else {
+        v -= (d - o) * tempFloat_03;
+    }
+    v *= tempFloat_01;
+    d += v * tempFloat_02;
+}
+
+}  // namespace slime

@@ -1,0 +1,100 @@
+// How a finger catches, carries and lets go of the vertices near it.
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "slime/mesh_deformer.h"
+
+namespace slime {
+namespace {
+
+// In the 3-D frame a finger reaches no further than this (squared, in the touch plane), even
+// when its own radius is wider.
+constexpr float kSqrReach3d = 4.0f;
+
+}  // namespace
+
+void MeshDeformer::AddDeformingForce(glm::vec3 point, float /*force*/, int finger) {
+    const size_t n = displacedVertices.size();
+    const float dt = world().time().deltaTime;
+    if (!is3d) {
+        const glm::vec3 p = transform().InverseTransformPoint(point);
+        // Nearly every vertex is another finger's, or free and out of reach. A first pass picks
+        // the others out without a branch; each vertex's step touches only that vertex, so
+        // running the steps afterwards, still in index order, changes nothing but the speed.
+        const float radius = sqrMagn_FingerRadius;
+        const int* owners = fingerId.data();
+        const glm::vec3* positions = displacedVertices.data();
+        uint32_t* candidates = candidates_.data();
+        size_t count = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const float dx = positions[i].x - p.x, dy = positions[i].y - p.y;
+            const bool near = dx * dx + dy * dy < radius;
+            candidates[count] = static_cast<uint32_t>(i);
+            count += (owners[i] == finger) | ((owners[i] == -1) & near);
+        }
+        for (size_t k = 0; k < count; ++k) {
+            const size_t i = candidates[k];
+            if (IsBorder(i)) continue;
+            AddForceToVertex(i, p, finger, originalVertices[i], displacedVertices[i], false, dt);
+        }
+        return;
+    }
+    // The touch plane is tr's; without tr the deformer's own frame stands in for it.
+    const glm::mat4 toTr =
+        tr ? tr->transform().worldToLocalMatrix() * transform().localToWorldMatrix()
+           : glm::mat4(1.0f);
+    const glm::mat4 fromTr = glm::inverse(toTr);
+    const glm::vec3 p = tr ? tr->transform().InverseTransformPoint(point)
+                           : transform().InverseTransformPoint(point);
+    for (size_t i = 0; i < n; ++i) {
+        if (IsBorder(i)) continue;
+        glm::vec3 d = glm::vec3(toTr * glm::vec4(displacedVertices[i], 1.0f));
+        AddForceToVertex(i, p, finger, local_originalVertices[i], d, true, dt);
+        displacedVertices[i] = glm::vec3(fromTr * glm::vec4(d, 1.0f));
+    }
+}
+
+void MeshDeformer::AddForceToVertex(size_t i, glm::vec3 p, int finger, const glm::vec3& rest,
+                                    glm::vec3& d, bool threeD, float dt) {
+    const float dx = d.x - p.x, dy = d.y - p.y;
+    const float s = dx * dx + dy * dy;
+    int& owner = fingerId[i];
+    if (owner == -1) {
+        if (s >= sqrMagn_FingerRadius) return;
+        owner = finger;
+    } else if (owner != finger) {
+        return;
+    } else if (s >= sqrMagn_FingerRadius) {
+        Release(i);
+        return;
+    }
+    if (threeD && s >= kSqrReach3d) return;
+
+    const glm::vec3 fromRest = d - rest;
+    if (glm::dot(fromRest, fromRest) > sqrMagn_stopFollowToFingerLength) {
+        Release(i);
+        return;
+    }
+    isVertexUnderFinger[i] = 1;
+    glm::vec3& delta = fingerDelta[i];
+    if (!hasFingerDelta[i]) {
+        // The capture: remember where the vertex sits under the finger; it moves from next frame.
+        delta = glm::vec3(dx, dy, d.z);
+        hasFingerDelta[i] = 1;
+        return;
+    }
+    // The held height only ever rises toward the finger point, so a held vertex never sinks.
+    if (delta.z <= p.z) delta.z += kHoldRiseSpeed * dt;
+    if (isActiveMove) {
+        d.x = p.x + delta.x;
+        d.y = p.y + delta.y;
+    }
+    d.z = delta.z;
+}
+
+void MeshDeformer::Release(size_t i) {
+    fingerDelta[i] = glm::vec3(0.0f);
+    hasFingerDelta[i] = 0;
+    fingerId[i] = -1;
+}
+
+}  // namespace slime

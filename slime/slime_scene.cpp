@@ -1,0 +1,166 @@
+#include "slime/slime_scene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/math/euler.h"
+#include "engine/render/camera.h"
+#include "engine/render/cloth.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/shader_names.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "slime/additional_settings.h"
+#include "slime/grid.h"
+#include "slime/mesh_deformer.h"
+#include "slime/mesh_deformer_input.h"
+#include "slime/piano.h"
+#include "slime/slime_cloth.h"
+#include "slime/slime_data_files.h"
+#include "slime/slime_kind_table.h"
+#include "slime/slime_mesh_factory.h"
+#include "slime/slime_settings.h"
+#include "slime/vertex_value_helper.h"
+
+namespace slime {
+namespace {
+
+// Kinds apply on the first frame (SlimeSettings' first run); this switches the slime on after.
+class ActivateSlimeAtStart : public engine::Component {
+public:
+    int ExecutionOrder() const override { return 100; }
+    void Start() override {
+        if (Grid* grid = Grid::Instance())
+            grid->StartRoutine(grid->ClothActivate_Cor(), "ClothActivate");
+        world().Destroy(this);
+    }
+};
+
+// Generated once per run: a scene that is loaded again takes copies.
+const std::vector<MeshSettings>& SlimeMeshes() {
+    static const std::vector<MeshSettings> meshes = [] {
+        std::vector<MeshSettings> made;
+        for (const SlimeMeshRecipe& recipe :
+             LoadSlimeMeshRecipes(DataFile("slime_meshes.json").string())) {
+            made.push_back(MakeMeshSettings(recipe));
+        }
+        return made;
+    }();
+    return meshes;
+}
+
+void AddCameraAndLight(engine::World& world) {
+    engine::Object* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = 38;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.96f, 0.88f, 0.93f, 1.0f};
+    // Straight down at the slime, which lies in the x-z plane and bulges toward the camera.
+    cameraObject->transform().SetPosition({0, 30, 0});
+    cameraObject->transform().SetEulerAngles({90, 0, 0});
+
+    engine::Object* lightObject = world.CreateObject("Directional Light");
+    auto* light = lightObject->AddComponent<engine::Light>();
+    light->intensity = 1.0f;
+    light->color = {1.0f, 0.97f, 0.94f, 1.0f};
+    lightObject->transform().SetEulerAngles({62, -35, 0});
+    engine::RenderRegistry::Of(world).settings.ambientLight = {0.42f, 0.38f, 0.45f, 1.0f};
+}
+
+std::shared_ptr<engine::Material> SlimeMaterial() {
+    auto material = std::make_shared<engine::Material>(std::string(engine::shaders::kSlimeGlossy));
+    material->name = "Slime";
+    material->SetColor(engine::Material::kColor, {0.93f, 0.42f, 0.72f, 0.92f});
+    material->SetFloat("_Glossiness", 0.92f);
+    material->SetColor("_SpecColor", {1.0f, 1.0f, 1.0f, 1.0f});
+    material->SetColor("_RimColor", {1.0f, 0.8f, 0.92f, 1.0f});
+    material->SetFloat("_RimPower", 2.5f);
+    material->SetColor("_EnvColor", {1.0f, 0.95f, 1.0f, 0.5f});
+    material->SetBlendMode(engine::BlendMode::Fade);
+    material->SetRenderQueue(engine::render_queue::kTransparent);
+    return material;
+}
+
+// The piano's keys: one source each, all playing the same note a semitone apart.
+void AddPiano(engine::World& world, engine::Object& slime,
+              const std::vector<MeshSettings>& meshes) {
+    auto* helper = slime.AddComponent<VertexValueHelper>();
+    auto* piano = slime.AddComponent<Piano>();
+    helper->cloth = slime.GetComponent<engine::Cloth>();
+    // The piano mesh's keys carry the distances 1, 2, 3 ... (see the mesh factory).
+    for (const MeshSettings& m : meshes) {
+        if (m.name != "Piano") continue;
+        int keys = 0;
+        for (float d : m.cloth_maxDistance) keys = std::max(keys, static_cast<int>(d));
+        for (int k = 1; k <= keys; ++k) helper->clothDistanceValues.push_back(k);
+        helper->FillArrayValues(m.cloth_maxDistance);
+    }
+    const auto note = world.resources().Has<engine::AudioClip>("Sounds/piano_note")
+                          ? world.resources().Load<engine::AudioClip>("Sounds/piano_note")
+                          : nullptr;
+    for (size_t k = 0; k < helper->clothDistanceValues.size(); ++k) {
+        auto* source =
+            slime.CreateChild("PianoKey_" + std::to_string(k))->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        source->SetClip(note);
+        piano->sounds.push_back({source, false});
+    }
+    piano->SetEnabled(false);
+}
+
+void AddKinds(engine::World& world, SlimeSettings& settings, Piano* piano) {
+    const std::vector<SlimeKindRow> kinds = LoadSlimeKinds(
+        DataFile("slime_kinds.json").string(), static_cast<int>(settings.meshSettings.size()));
+    for (size_t n = 0; n < kinds.size(); ++n) {
+        SlimeSetting setting = kinds[n].setting;
+        if (kinds[n].effects) {
+            engine::Object* o =
+                world.CreateObject("Effects_" + std::to_string(n), &settings.gameObject());
+            auto* adds = o->AddComponent<AdditionalSettings>();
+            static_cast<EffectTuning&>(*adds) = *kinds[n].effects;
+            engine::Object* wavePoint = o->CreateChild("WavePoint");
+            wavePoint->transform().SetPosition(adds->wavePointPosition);
+            adds->wavePoint = wavePoint;
+            if (adds->IsPiano) adds->piano = piano;
+            setting.additionalSettings = adds;
+        }
+        settings.slimeSettings.push_back(setting);
+    }
+}
+
+}  // namespace
+
+engine::Object* BuildSlime(engine::World& world, const SlimeSceneOptions& options) {
+    AddCameraAndLight(world);
+
+    engine::Object* slime = world.CreateObject("Slime");
+    auto* renderer = slime->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->SetSharedMaterial(SlimeMaterial());
+    auto* cloth = slime->AddComponent<engine::Cloth>();
+    ConfigureSlimeCloth(*cloth);
+    cloth->SetEnabled(false);
+    slime->AddComponent<MeshDeformer>();
+    slime->AddComponent<Grid>();
+
+    const std::vector<MeshSettings>& meshes = SlimeMeshes();
+    AddPiano(world, *slime, meshes);
+
+    engine::Object* settingsObject = world.CreateObject("SlimeSettings");
+    auto* settings = settingsObject->AddComponent<SlimeSettings>();
+    settings->meshSettings = meshes;
+    AddKinds(world, *settings, slime->GetComponent<Piano>());
+    settings->isSceneMenu = true;
+    settings->startSettingsIndex = options.startKind;
+
+    world.CreateObject("SlimeInput")->AddComponent<MeshDeformerInput>();
+    if (options.activateAtStart) settingsObject->AddComponent<ActivateSlimeAtStart>();
+    return slime;
+}
+
+}  // namespace slime
