@@ -29,4 +29,16 @@ void SoundPlayer::CreateOneShotObject(const SoundClip& clip, const std::string& 
     world().Destroy(&source->gameObject(), clip->length());
 }
 
+SoundPlayer* CreateSoundPlayer(engine::World& world) {
+    engine::Object* object = world.CreateObject("SoundPlayer");
+    world.BeginConstruction();
+    auto* loop = object->CreateChild("LoopSound")->AddComponent<engine::AudioSource>();
+    loop->playOnAwake = false;
+    auto* player = object->AddComponent<SoundPlayer>();
+    player->loopSoundSource = loop;
+    player->sources.push_back(loop);
+    world.EndConstruction();
+    return player;
+}
+
 }  // namespace services

@@ -4,6 +4,10 @@
 
 #include "services/sound_player_base.h"
 
+namespace engine {
+class World;
+}
+
 namespace services {
 
 class SoundPlayer : public SoundPlayerBase {
@@ -17,5 +21,9 @@ public:
 
     void Awake() override;
 };
+
+// The scene's sound player: an object with the main loop's source, which MuteSounds reaches.
+// The clips must be under "Sounds" before it is created.
+SoundPlayer* CreateSoundPlayer(engine::World& world);
 
 }  // namespace services

@@ -143,4 +143,14 @@ TEST_F(SoundPlayerTest, MuteReachesEveryListedSource) {
     EXPECT_FALSE(player->loopSoundSource->mute());
 }
 
+TEST_F(SoundPlayerTest, SceneSoundPlayerHasItsLoopSourceAndCatalogue) {
+    SoundPlayer* player = services::CreateSoundPlayer(world);
+    EXPECT_EQ(SoundPlayer::Instance(), player);
+    EXPECT_EQ(player->sounds.size(), 2u);
+    player->PlayLoopSound(squish, 0, "");
+    EXPECT_TRUE(Looping("Squish"));
+    player->MuteSounds(true);
+    EXPECT_TRUE(player->loopSoundSource->mute());
+}
+
 }  // namespace
