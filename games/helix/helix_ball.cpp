@@ -82,8 +82,8 @@ void HelixBall::Update() {
 
 void HelixBall::OnCollisionEnter(const engine::Collision& collision) {
     if (!collision.collider) return;
-    HelixPart* part =
-        collision.rigidbody ? collision.rigidbody->gameObject().GetComponent<HelixPart>() : nullptr;
+    // The sector's collider sits on a child of the sector; its ring's body carries them all.
+    HelixPart* part = collision.collider->gameObject().GetComponentInParent<HelixPart>();
     const glm::vec3 point =
         collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
     Bounce(part, point, collision.collider->bounds());

@@ -18,6 +18,7 @@ constexpr float kThrowTorque = 10.0f;
 
 void HelixPart::ThrowPart(bool isImmortalDestroy) {
     engine::RandomStream& random = world().random().Stream(engine::RandomStreams::kEffects);
+    if (!rb) rb = gameObject().AddComponent<engine::Rigidbody>();
     if (rb) {
         rb->SetIsKinematic(false);
         const glm::vec3 force(random.Range(vecForceMin.x, vecForceMax.x),

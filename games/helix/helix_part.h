@@ -1,6 +1,6 @@
 #pragma once
-// One sector of a ring: it rides the tower as a kinematic body and, when its ring is knocked
-// off, falls away spinning.
+// One sector of a ring: its ring's kinematic body carries it round with the tower; when the ring
+// is knocked off it gets a body of its own and falls away spinning.
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -19,7 +19,7 @@ class HelixBlock;
 
 class HelixPart : public engine::Component {
 public:
-    engine::Handle<engine::Rigidbody> rb;
+    engine::Handle<engine::Rigidbody> rb;  // its own body, from the throw on
     glm::vec3 vecForceMin{0.0f};
     glm::vec3 vecForceMax{0.0f};
     engine::Handle<HelixBlock> parentBlock;

@@ -51,6 +51,9 @@ engine::ParticleSystem* AddParticles(Object& object, const HelixArt& art) {
 void BuildBlock(Object& root, const HelixArt& art) {
     auto* block = root.AddComponent<HelixBlock>();
     block->timeDestroy = kRingDestroySeconds;
+    // One kinematic body carries every sector of the ring round with the tower: a body per sector
+    // would make the tallest tower's physics step eight times the work.
+    root.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     // A burst of shards around the ring when an immortal ball smashes it.
     Object* effect = root.CreateChild("ThrowEffect");
     engine::ParticleSystem* burst = AddParticles(*effect, art);
@@ -73,8 +76,6 @@ void BuildBlock(Object& root, const HelixArt& art) {
 void BuildSector(Object& root) {
     root.transform().SetLocalScale(kSectorScale);
     auto* part = root.AddComponent<HelixPart>();
-    part->rb = root.AddComponent<engine::Rigidbody>();
-    part->rb->SetIsKinematic(true);
     part->mr = root.AddComponent<engine::MeshRenderer>();
     root.AddComponent<engine::MeshFilter>();
     // Knocked-off sectors fly outward and up, each a little differently.

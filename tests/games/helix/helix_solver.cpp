@@ -32,8 +32,7 @@ Under Probe(engine::World& world, const HelixBlock& ring, float radius, float de
     const glm::vec3 from(radius * std::cos(a), top, radius * std::sin(a));
     for (const engine::RaycastHit& hit : engine::Physics3D::Of(world).RaycastAll(
              from, glm::vec3(0, -1, 0), 1.2f, engine::kAllLayers, engine::QueryTriggers::Ignore)) {
-        if (!hit.rigidbody) continue;
-        const HelixPart* part = hit.rigidbody->gameObject().GetComponent<HelixPart>();
+        const HelixPart* part = hit.collider->gameObject().GetComponentInParent<HelixPart>();
         if (!part || part->parentBlock.get() != &ring) continue;
         return part->isDeath ? Under::Deadly : Under::Safe;
     }

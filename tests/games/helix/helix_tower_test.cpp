@@ -75,7 +75,11 @@ TEST_F(HelixTowerTest, SectorsHaveTheWedgeMeshAndAThinSlabToLandOn) {
     EXPECT_LT(one->normals()[2].z, -0.99f) << "the starting end faces away from the wedge";
 
     const HelixPart& part = *Ring(1).partsInBlock.front();
-    EXPECT_TRUE(part.rb->isKinematic());
+    const engine::Rigidbody* carrier = part.mc->attachedRigidbody();
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_TRUE(carrier->isKinematic());
+    EXPECT_EQ(&carrier->gameObject(), &Ring(1).gameObject())
+        << "the ring's body carries its sectors";
     EXPECT_EQ(part.mc->transform().localScale(), glm::vec3(1.0f, 0.25f, 1.0f));
     EXPECT_EQ(part.mc->transform().localPosition(), glm::vec3(0.0f, 0.1f, 0.0f));
     EXPECT_GT(part.mc->triangleCount(), 0u);
@@ -147,9 +151,8 @@ TEST_F(HelixTowerTest, PickupsHangInTheGapOfTheRingsThePlanChose) {
             const auto hit = engine::Physics3D::Of(*world).Raycast(
                 at + glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), 2.0f, engine::kAllLayers,
                 engine::QueryTriggers::Ignore);
-            EXPECT_FALSE(
-                hit && hit->rigidbody &&
-                hit->rigidbody->gameObject().GetComponent<HelixPart>()->parentBlock.get() == &ring)
+            EXPECT_FALSE(hit &&
+                         hit->collider->gameObject().GetComponentInParent<HelixBlock>() == &ring)
                 << "seed " << seed << ": the pick-up lies on a sector";
         }
         EXPECT_EQ(bonuses, 1) << "seed " << seed;
@@ -217,6 +220,27 @@ TEST_F(HelixTowerTest, TheImmortalBonusSmashesTheRingsItFoundNeverTheLastAndStop
     runner->RunFrames(60);
     for (const auto& ring : game->blocks)
         EXPECT_FALSE(ring->isThrow) << "the bonus ended with the attempt";
+}
+
+TEST_F(HelixTowerTest, AKnockedOffRingFallsApartAndIsGoneAfterItsTime) {
+    Open(1);
+    ball->rb->SetIsKinematic(true);
+    HelixBlock& ring = Ring(1);
+    std::vector<engine::Handle<HelixPart>> parts = ring.partsInBlock;
+    std::vector<float> heights;
+    for (const auto& part : parts) heights.push_back(part->transform().position().y);
+    engine::Handle<HelixBlock> handle(&ring);
+    ring.ThrowBlock(false);
+    EXPECT_EQ(ring.gameObject().parent(), game->rotateObject.get());
+    runner->RunFrames(30);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_FALSE(parts[i]->mc->enabled()) << "the ball passes through";
+        ASSERT_TRUE(parts[i]->rb);
+        EXPECT_FALSE(parts[i]->rb->isKinematic());
+        EXPECT_NE(parts[i]->transform().position().y, heights[i]) << "sector " << i << " flies off";
+    }
+    runner->RunFrames(static_cast<int>(60 * ring.timeDestroy));
+    EXPECT_FALSE(handle);
 }
 
 }  // namespace
