@@ -93,8 +93,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     }
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    // Smooth edges where the driver offers them, plain ones where it does not.
-    for (int samples : {kSamples, 0}) {
+    // Smooth edges where the driver offers them, plain ones where it does not. Offscreen runs
+    // draw on the CPU, where four samples cost a seventh of a second at start-up alone.
+    for (int samples : {options.offscreen ? 0 : kSamples, 0}) {
         SetContextAttributes(samples);
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
