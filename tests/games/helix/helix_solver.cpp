@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
+#include <initializer_list>
 #include <optional>
 
 #include "engine/core/instance.h"
@@ -39,16 +40,18 @@ Under Probe(engine::World& world, const HelixBlock& ring, float radius, float de
     return Under::Gap;
 }
 
-// The turn of the tower (degrees, as rotateObject turns) that brings the nearest opening wide
-// enough for the ball under it; with no opening, the nearest safe landing.
-std::optional<float> TurnToGoDown(engine::World& world, const HelixBlock& ring, float radius,
-                                  float ballAngle) {
+// The turn of the tower (degrees, as rotateObject turns) that brings the nearest stretch of the
+// first wanted kind, wide enough for the ball, under it.
+std::optional<float> TurnTo(engine::World& world, const HelixBlock& ring, float radius,
+                            float ballAngle, std::initializer_list<Under> wantedInTurn) {
     constexpr int kSamples = static_cast<int>(360.0f / kSampleStep);
     std::vector<Under> around(kSamples);
     for (int i = 0; i < kSamples; ++i)
         around[static_cast<size_t>(i)] = Probe(world, ring, radius, ballAngle + i * kSampleStep);
+    // A way down must fit the whole ball; a deadly sector only has to be under its middle.
     auto all = [&](int centre, Under kind) {
-        const int half = static_cast<int>(std::ceil(kBallHalfAngle / kSampleStep));
+        const int half =
+            kind == Under::Deadly ? 0 : static_cast<int>(std::ceil(kBallHalfAngle / kSampleStep));
         for (int k = -half; k <= half; ++k) {
             if (around[static_cast<size_t>(((centre + k) % kSamples + kSamples) % kSamples)] !=
                 kind)
@@ -56,7 +59,7 @@ std::optional<float> TurnToGoDown(engine::World& world, const HelixBlock& ring, 
         }
         return true;
     };
-    for (Under wanted : {Under::Gap, Under::Safe}) {
+    for (Under wanted : wantedInTurn) {
         for (int d = 0; d <= kSamples / 2; ++d) {
             for (int sign : {1, -1}) {
                 const int i = ((sign * d) % kSamples + kSamples) % kSamples;
@@ -98,7 +101,7 @@ private:
 
 }  // namespace
 
-SolverRun SolveLevel(engine::World& world, int maxFrames) {
+SolverRun SolveLevel(engine::World& world, int maxFrames, Goal goal) {
     SolverRun run;
     platform::HeadlessRunner runner(world);
     Finger finger(world, run.script);
@@ -120,7 +123,10 @@ SolverRun SolveLevel(engine::World& world, int maxFrames) {
             run.won = true;
             break;
         }
-        if (game->gameOverWindowLose && game->gameOverWindowLose->activeSelf()) break;
+        if (game->gameOverWindowLose && game->gameOverWindowLose->activeSelf()) {
+            run.lost = true;
+            break;
+        }
 
         const HelixBlock* ring = nullptr;
         for (const auto& b : game->blocks) {
@@ -132,7 +138,10 @@ SolverRun SolveLevel(engine::World& world, int maxFrames) {
         std::optional<float> turn;
         const float ballY = ball->transform().position().y;
         if (ring && ballY > ring->transform().position().y + kClearance) {
-            turn = TurnToGoDown(world, *ring, radius, ballAngle);
+            turn = goal == Goal::Win
+                       ? TurnTo(world, *ring, radius, ballAngle, {Under::Gap, Under::Safe})
+                       : TurnTo(world, *ring, radius, ballAngle,
+                                {Under::Deadly, Under::Gap, Under::Safe});
         }
         if (turn && std::abs(*turn) >= kSampleStep) {
             const float pixels =

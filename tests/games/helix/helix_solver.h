@@ -10,14 +10,18 @@
 
 namespace helix::testing {
 
+// What the solver plays for: the bottom ring, or the first deadly sector it can reach.
+enum class Goal { Win, Lose };
+
 struct SolverRun {
     std::vector<engine::ScriptEvent> script;
     bool won = false;
+    bool lost = false;
     int frames = 0;
 };
 
 // Plays the "Helix" scene already loaded in world until the level is won or lost, or maxFrames.
-SolverRun SolveLevel(engine::World& world, int maxFrames);
+SolverRun SolveLevel(engine::World& world, int maxFrames, Goal goal = Goal::Win);
 
 // The script in the program's text form, one event a line.
 std::string ScriptText(const std::vector<engine::ScriptEvent>& script);
