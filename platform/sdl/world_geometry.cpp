@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/transform.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
+#include "engine/render/trail_renderer.h"
 
 namespace platform {
 
@@ -58,6 +61,34 @@ void AppendParticles(const engine::ParticleSystem& system, const glm::vec4& tint
         const glm::vec3 corners[4] = {centre - right - up, centre - right + up, centre + right + up,
                                       centre + right - up};
         AppendQuad(out, corners, kUv, ToVertexColor(p.color * tint));
+    }
+}
+
+void TrailPoints(const engine::TrailRenderer& trail, const glm::vec4& tint,
+                 std::vector<RibbonPoint>& out) {
+    out.clear();
+    auto at = [&](const glm::vec3& position, float age) {
+        out.push_back({position, trail.widthCurve.Evaluate(age) * trail.widthMultiplier,
+                       trail.colorGradient.Evaluate(age) * tint, age});
+    };
+    at(trail.transform().position(), 0.0f);
+    const auto& points = trail.points();
+    for (auto p = points.rbegin(); p != points.rend(); ++p) at(p->position, trail.AgeFraction(*p));
+}
+
+void LinePoints(const engine::LineRenderer& line, const glm::vec4& tint,
+                std::vector<RibbonPoint>& out) {
+    out.clear();
+    const size_t n = line.positionCount();
+    if (n < 2) return;
+    const glm::mat4 toWorld =
+        line.useWorldSpace ? glm::mat4(1.0f) : line.transform().localToWorldMatrix();
+    const size_t count = line.loop && n > 2 ? n + 1 : n;
+    for (size_t i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        out.push_back({glm::vec3(toWorld * glm::vec4(line.positions()[i % n], 1.0f)),
+                       line.widthCurve.Evaluate(t) * line.widthMultiplier,
+                       line.colorGradient.Evaluate(t) * tint, t});
     }
 }
 

@@ -10,8 +10,10 @@
 #include "platform/sdl/draw_batch.h"
 
 namespace engine {
+class LineRenderer;
 class ParticleSystem;
 class Sprite;
+class TrailRenderer;
 }  // namespace engine
 
 namespace platform {
@@ -40,6 +42,14 @@ struct RibbonPoint {
     glm::vec4 color{1.0f};
     float u = 0.0f;  // texture coordinate along the ribbon
 };
+
+// A trail from its head (the object, u = 0) to its oldest point (u = its age as a fraction of the
+// trail's time), widths and colours from its curves, colours times the tint.
+void TrailPoints(const engine::TrailRenderer& trail, const glm::vec4& tint,
+                 std::vector<RibbonPoint>& out);
+// A line from its first point (u = 0) to its last (u = 1), back to the first when it loops.
+void LinePoints(const engine::LineRenderer& line, const glm::vec4& tint,
+                std::vector<RibbonPoint>& out);
 
 // Points closer together than a hair are merged, so a ribbon never folds on a zero-length step.
 void AppendRibbon(std::span<const RibbonPoint> points, const glm::vec3& cameraPosition,

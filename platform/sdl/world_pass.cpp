@@ -297,39 +297,14 @@ void WorldPass::DrawFlat(const Item& item, const glm::vec3& cameraPosition) {
             AppendParticles(*p.system(), tint, cameraRight_, cameraUp_, geometry_);
             break;
         }
-        case Kind::Trail: {
-            const auto& t = static_cast<const engine::TrailRenderer&>(renderer);
-            std::vector<RibbonPoint>& points = ribbon_;
-            points.clear();
-            points.push_back({t.transform().position(),
-                              t.widthCurve.Evaluate(0.0f) * t.widthMultiplier,
-                              t.colorGradient.Evaluate(0.0f) * tint, 0.0f});
-            for (auto p = t.points().rbegin(); p != t.points().rend(); ++p) {
-                const float age = t.AgeFraction(*p);
-                points.push_back({p->position, t.widthCurve.Evaluate(age) * t.widthMultiplier,
-                                  t.colorGradient.Evaluate(age) * tint, age});
-            }
-            AppendRibbon(points, cameraPosition, geometry_);
+        case Kind::Trail:
+            TrailPoints(static_cast<const engine::TrailRenderer&>(renderer), tint, ribbon_);
+            AppendRibbon(ribbon_, cameraPosition, geometry_);
             break;
-        }
-        case Kind::Line: {
-            const auto& l = static_cast<const engine::LineRenderer&>(renderer);
-            const glm::mat4 toWorld =
-                l.useWorldSpace ? glm::mat4(1.0f) : l.transform().localToWorldMatrix();
-            const size_t n = l.positionCount();
-            if (n < 2) return;
-            const size_t count = l.loop && n > 2 ? n + 1 : n;
-            std::vector<RibbonPoint>& points = ribbon_;
-            points.clear();
-            for (size_t i = 0; i < count; ++i) {
-                const float t = static_cast<float>(i) / static_cast<float>(count - 1);
-                points.push_back({glm::vec3(toWorld * glm::vec4(l.positions()[i % n], 1.0f)),
-                                  l.widthCurve.Evaluate(t) * l.widthMultiplier,
-                                  l.colorGradient.Evaluate(t) * tint, t});
-            }
-            AppendRibbon(points, cameraPosition, geometry_);
+        case Kind::Line:
+            LinePoints(static_cast<const engine::LineRenderer&>(renderer), tint, ribbon_);
+            AppendRibbon(ribbon_, cameraPosition, geometry_);
             break;
-        }
         case Kind::Mesh:
             return;
     }
