@@ -102,15 +102,15 @@ void BuildControls(Object& screen, HelixGame& game, const HelixArt& art) {
 void BuildChooser(Object& screen, HelixGame& game, const HelixArt& art) {
     Object* layer = Layer(screen, "BallSelect", 60, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.5f), art);
     engine::SpriteWidget* frame =
-        ui::Picture(*layer, "Frame", art.panel, glm::vec2(640.0f, 880.0f), glm::vec4(1.0f), 50);
+        ui::Picture(*layer, "Frame", art.panel, glm::vec2(640.0f, 800.0f), glm::vec4(1.0f), 50);
     Object& inside = frame->gameObject();
     engine::Label* title =
         ui::Text(inside, "Title", outside::Text("Helix_ChooseBall", "Choose a ball"), 48.0f,
                  glm::vec2(520.0f, 70.0f), kInk, 51);
-    title->transform().SetLocalPosition(glm::vec3(0.0f, 370.0f, 0.0f));
+    title->transform().SetLocalPosition(glm::vec3(0.0f, 330.0f, 0.0f));
 
     Object* gridObject = inside.CreateChild("Grid");
-    gridObject->transform().SetLocalPosition(glm::vec3(-195.0f, 230.0f, 0.0f));
+    gridObject->transform().SetLocalPosition(glm::vec3(-195.0f, 190.0f, 0.0f));
     auto* grid = gridObject->AddComponent<engine::UIGrid>();
     grid->cellWidth = 195.0f;
     grid->cellHeight = 200.0f;
@@ -119,7 +119,7 @@ void BuildChooser(Object& screen, HelixGame& game, const HelixArt& art) {
 
     engine::Button* close = ui::Button(inside, "Close", art.disc, glm::vec2(76.0f), kInk, 52, &game,
                                        [&game] { game.CloseMakeAndSelect(); });
-    close->transform().SetLocalPosition(glm::vec3(290.0f, 410.0f, 0.0f));
+    close->transform().SetLocalPosition(glm::vec3(290.0f, 370.0f, 0.0f));
     ui::Picture(close->gameObject(), "Cross", art.close, glm::vec2(36.0f), glm::vec4(1.0f), 53);
     layer->SetActive(false);
     game.ballSelect = layer;
@@ -198,9 +198,9 @@ void BuildSecondChance(Object& screen, HelixGame& game, const HelixArt& art) {
                                        });
     ui::Picture(watch->gameObject(), "Icon", art.video, glm::vec2(92.0f), glm::vec4(1.0f), 8);
 
-    engine::Button* decline =
-        ui::Button(inside, "NoThanks", art.panel, glm::vec2(300.0f, 70.0f), glm::vec4(0.0f), 6,
-                   &game, [&game] { game.SecondChanceDeclined(); });
+    engine::Button* decline = ui::Button(inside, "NoThanks", art.panel, glm::vec2(300.0f, 76.0f),
+                                         glm::vec4(0.91f, 0.92f, 0.95f, 1.0f), 6, &game,
+                                         [&game] { game.SecondChanceDeclined(); });
     decline->transform().SetLocalPosition(glm::vec3(0.0f, -220.0f, 0.0f));
     ui::Text(decline->gameObject(), "Text", outside::Text("Helix_NoThanks", "No, thanks"), 34.0f,
              glm::vec2(280.0f, 60.0f), glm::vec4(kInk.r, kInk.g, kInk.b, 0.7f), 7);

@@ -28,7 +28,6 @@ public:
     HelixBallLockType type = HelixBallLockType::None;
     bool isLocked = false;
     float unlockValue = 0;
-    int indexForAnalytics = -1;
     engine::Handle<engine::Object> selectedObj;
     // Tells a locked ball's level; hidden once it is open.
     engine::Handle<engine::Label> unlockLabel;

@@ -163,7 +163,9 @@ void BuildChooserItem(Object& root, const BallChoice& choice, int modelIndex, co
     item->unlockLabel =
         ui::Text(root, "Lock",
                  outside::Text("Helix_Level", "Level") + " " + std::to_string(choice.unlockLevel),
-                 28.0f, glm::vec2(150.0f, 40.0f), glm::vec4(1.0f), 63);
+                 26.0f, glm::vec2(170.0f, 36.0f), glm::vec4(0.16f, 0.17f, 0.24f, 0.8f), 63);
+    // Under the picture, so the locked ball still shows its shape.
+    item->unlockLabel->transform().SetLocalPosition(glm::vec3(0.0f, -86.0f, 0.0f));
 }
 
 }  // namespace

@@ -49,14 +49,14 @@ std::shared_ptr<engine::Texture2D> ReadPng(const std::filesystem::path& file) {
 class HelixScreenshotTest : public ::testing::Test {
 protected:
     // The solver's script for a level, played in a world like the program's.
-    SolverRun Solve(int level, Goal goal) {
+    SolverRun Solve(int level, Goal goal, int ringsFirst = 0) {
         engine::WorldConfig config;
         config.seed = kSeed;
         engine::World world(std::move(config));
         if (level > 1) world.store().SetInt(HelixGame::kLevelKey, level);
         RegisterHelix(world, FindDataFolder());
         world.scenes().LoadSceneNow(kHelixScene);
-        return SolveLevel(world, 60 * 60, goal);
+        return SolveLevel(world, 60 * 60, goal, ringsFirst);
     }
 
     // Runs the program on a fresh data folder at `level` and returns the pictures of `frames`.
@@ -144,6 +144,16 @@ TEST_F(HelixScreenshotTest, LosingOnADeadlySector) {
     if (skipped) GTEST_SKIP() << "the program does not register the Helix scene yet";
     ASSERT_EQ(pictures.size(), 1u);
     ExpectMatches(pictures[0], "helix_lost");
+}
+
+TEST_F(HelixScreenshotTest, TheSecondChanceIsOfferedAfterSixRings) {
+    const SolverRun run = Solve(kLosingLevel, Goal::Lose, 6);
+    ASSERT_TRUE(run.lost);
+    const int offered = run.frames + 40;
+    const auto pictures = Shoot(kLosingLevel, run, {offered});
+    if (skipped) GTEST_SKIP() << "the program does not register the Helix scene yet";
+    ASSERT_EQ(pictures.size(), 1u);
+    ExpectMatches(pictures[0], "helix_second_chance");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ private:
 
 }  // namespace
 
-SolverRun SolveLevel(engine::World& world, int maxFrames, Goal goal) {
+SolverRun SolveLevel(engine::World& world, int maxFrames, Goal goal, int ringsFirst) {
     SolverRun run;
     platform::HeadlessRunner runner(world);
     Finger finger(world, run.script);
@@ -138,10 +138,10 @@ SolverRun SolveLevel(engine::World& world, int maxFrames, Goal goal) {
         std::optional<float> turn;
         const float ballY = ball->transform().position().y;
         if (ring && ballY > ring->transform().position().y + kClearance) {
-            turn = goal == Goal::Win
-                       ? TurnTo(world, *ring, radius, ballAngle, {Under::Gap, Under::Safe})
-                       : TurnTo(world, *ring, radius, ballAngle,
-                                {Under::Deadly, Under::Gap, Under::Safe});
+            const bool losing = goal == Goal::Lose && game->blocksWasPassed() >= ringsFirst;
+            turn = !losing ? TurnTo(world, *ring, radius, ballAngle, {Under::Gap, Under::Safe})
+                           : TurnTo(world, *ring, radius, ballAngle,
+                                    {Under::Deadly, Under::Gap, Under::Safe});
         }
         if (turn && std::abs(*turn) >= kSampleStep) {
             const float pixels =

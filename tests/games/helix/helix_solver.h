@@ -21,7 +21,9 @@ struct SolverRun {
 };
 
 // Plays the "Helix" scene already loaded in world until the level is won or lost, or maxFrames.
-SolverRun SolveLevel(engine::World& world, int maxFrames, Goal goal = Goal::Win);
+// Playing to lose, it first passes `ringsFirst` rings.
+SolverRun SolveLevel(engine::World& world, int maxFrames, Goal goal = Goal::Win,
+                     int ringsFirst = 0);
 
 // The script in the program's text form, one event a line.
 std::string ScriptText(const std::vector<engine::ScriptEvent>& script);
