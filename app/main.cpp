@@ -10,10 +10,12 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/system_language.h"
 #include "game/game_scenes.h"
 #include "platform/headless/fixed_screen.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/headless/scripted_ad_sdk.h"
 #include "platform/sdl/audio_sdl_mixer.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/gl_screen_reader.h"
@@ -21,6 +23,8 @@
 #include "platform/sdl/sdl_locale.h"
 #include "platform/sdl/sdl_runner.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/test_mode_ad_sdk.h"
+#include "slime/slime_data_files.h"
 
 namespace {
 
@@ -44,7 +48,7 @@ bool LoadScript(const std::string& path, std::vector<engine::ScriptEvent>& out) 
 }
 
 int RunHeadless(engine::World& world, const app::Options& options,
-                std::vector<engine::ScriptEvent> script) {
+                std::vector<engine::ScriptEvent> script, engine::ScriptPlayer::OtherEvent ads) {
     if (!options.screenshots.empty()) {
         engine::log::Warning(
             "--headless draws nothing, so no screenshot is taken; use --offscreen");
@@ -52,6 +56,7 @@ int RunHeadless(engine::World& world, const app::Options& options,
     engine::ScreenCaptureHost::Install(world, std::make_unique<platform::FixedScreen>(world));
     platform::HeadlessRunner runner(world, options.fixedDt.value_or(kDefaultFixedFrameSeconds));
     runner.SetScript(std::move(script));
+    runner.SetOtherEventHandler(std::move(ads));
     runner.RunFrames(static_cast<int>(options.frames.value_or(kDefaultUnattendedFrames)));
     world.store().Flush();
     engine::log::Info("ran " + std::to_string(world.time().frameCount) + " frames, state " +
@@ -60,7 +65,7 @@ int RunHeadless(engine::World& world, const app::Options& options,
 }
 
 int RunWithWindow(engine::World& world, platform::SdlWindow& window, const app::Options& options,
-                  std::vector<engine::ScriptEvent> script) {
+                  std::vector<engine::ScriptEvent> script, engine::ScriptPlayer::OtherEvent ads) {
     auto* renderer = world.AddSystem<platform::GlRenderer>(world);
     engine::ScreenCaptureHost::Install(world, std::make_unique<platform::GlScreenReader>(world));
     if (!renderer->ready()) {
@@ -80,6 +85,7 @@ int RunWithWindow(engine::World& world, platform::SdlWindow& window, const app::
     for (const app::Screenshot& s : options.screenshots)
         settings.screenshots.push_back({s.frame, s.path});
     settings.script = std::move(script);
+    settings.otherEvents = std::move(ads);
     platform::SdlRunner runner(world, window, *renderer);
     return runner.Run(settings) ? 0 : 1;
 }
@@ -131,6 +137,19 @@ int main(int argc, char** argv) {
     if (window && !window->offscreen()) {
         world.AddSystem<engine::AudioSystem>(platform::OpenAudioOrSilence());
     }
+    // The scenes read the settings and reach the ad SDK as they are built.
+    engine::SettingsSystem::Install(world,
+                                    engine::LoadSettings(slime::DataFile("settings.default.json"),
+                                                         engine::UserSettingsFile(kProduct)));
+    // Script lines "wait-ad ..." decide how the ad on screen ends.
+    engine::ScriptPlayer::OtherEvent ads;
+    if (window) {
+        auto& sdk = platform::TestModeAdSdk::Install(world);
+        ads = [&sdk](const engine::ScriptEvent& e) { sdk.OnScriptEvent(e); };
+    } else {
+        auto& sdk = platform::ScriptedAdSdk::Install(world);
+        ads = [&sdk](const engine::ScriptEvent& e) { sdk.OnScriptEvent(e); };
+    }
     game::RegisterScenes(world);
     platform::RegisterReferenceScene(world);
 
@@ -138,6 +157,6 @@ int main(int argc, char** argv) {
         options.scene.empty() ? world.scenes().NameOfBuildIndex(0) : options.scene;
     if (!world.scenes().LoadSceneNow(scene)) return 2;
 
-    if (!window) return RunHeadless(world, options, std::move(script));
-    return RunWithWindow(world, *window, options, std::move(script));
+    if (!window) return RunHeadless(world, options, std::move(script), std::move(ads));
+    return RunWithWindow(world, *window, options, std::move(script), std::move(ads));
 }

@@ -74,7 +74,7 @@ bool SdlRunner::Run(const RunSettings& settings) {
         if (input_.quitRequested()) break;
         FollowWindowSize();
         input_.ReportFingers(SecondsBetween(start, frameStart));
-        script.Apply(frame, world_.input());
+        script.Apply(frame, world_.input(), settings.otherEvents);
         const Clock::time_point stepStart = Clock::now();
         loop.events = SecondsBetween(frameStart, stepStart);
 

@@ -27,6 +27,8 @@ struct RunSettings {
     std::optional<uint64_t> frames;           // none: until the window closes
     std::vector<ScreenshotRequest> screenshots;
     std::vector<engine::ScriptEvent> script;
+    // Receives the script's events that are not input, such as ad outcomes.
+    engine::ScriptPlayer::OtherEvent otherEvents;
 };
 
 class SdlRunner {
