@@ -35,15 +35,9 @@ Body2D::Body2D(Kind kind, Object& frameObject, Rigidbody2D* rigidbody, Box2DWorl
     b2BodyDef definition;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     definition.enabled = false;
-    const Frame2 frame = TransformFrame();
-    if (IsFinite(frame.position) && std::isfinite(frame.angle)) {
-        definition.position.Set(frame.position.x, frame.position.y);
-        definition.angle = frame.angle;
-        placed_ = frame;
-        hasPlaced_ = true;
-    }
     body_ = world.world().CreateBody(&definition);
     world.Adopt(*this);
+    Sync();
 }
 
 Body2D::~Body2D() {
@@ -57,10 +51,12 @@ void Body2D::Orphan() {
     body_ = nullptr;
 }
 
-Body2D::Frame2 Body2D::TransformFrame() const {
-    const Transform& t = frame_.transform();
-    const glm::vec3 across = t.rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
-    return {glm::vec2(t.position()), std::atan2(across.y, across.x)};
+Body2D::Frame2 Body2D::FrameOf(const Pose& pose) const {
+    const glm::vec3 across = pose.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const float length = glm::length(glm::vec2(across));
+    // Turned to face straight along z, the plane has no turn left to read: none.
+    if (!(length > 1e-6f)) return {pose.position, 1.0f, 0.0f};
+    return {pose.position, across.x / length, across.y / length};
 }
 
 bool Body2D::Moves() const {
@@ -68,17 +64,23 @@ bool Body2D::Moves() const {
 }
 
 glm::mat4 Body2D::WorldToFrame() const {
-    const Frame2 f = TransformFrame();
-    const glm::vec3 origin(f.position, frame_.transform().position().z);
-    const glm::mat4 frame =
-        glm::rotate(glm::translate(glm::mat4(1.0f), origin), f.angle, glm::vec3(0.0f, 0.0f, 1.0f));
-    return glm::inverse(frame);
+    return Inverse(FrameOf(WorldPose(frame_.transform())));
+}
+
+// The frame is a turn and a move, so its inverse is the turn back after the move back.
+glm::mat4 Body2D::Inverse(const Frame2& f) {
+    glm::mat4 m(1.0f);
+    m[0] = glm::vec4(f.c, -f.s, 0.0f, 0.0f);
+    m[1] = glm::vec4(f.s, f.c, 0.0f, 0.0f);
+    m[3] = glm::vec4(-(f.c * f.origin.x + f.s * f.origin.y), f.s * f.origin.x - f.c * f.origin.y,
+                     -f.origin.z, 1.0f);
+    return m;
 }
 
 glm::vec2 Body2D::FrameToWorld(const glm::vec2& local) const {
-    const Frame2 f = TransformFrame();
-    const float c = std::cos(f.angle), s = std::sin(f.angle);
-    return f.position + glm::vec2(c * local.x - s * local.y, s * local.x + c * local.y);
+    const Frame2 f = FrameOf(WorldPose(frame_.transform()));
+    return glm::vec2(f.origin) +
+           glm::vec2(f.c * local.x - f.s * local.y, f.s * local.x + f.c * local.y);
 }
 
 void Body2D::ApplySettings(bool inWorld) {
@@ -94,6 +96,7 @@ void Body2D::ApplySettings(bool inWorld) {
     body_->SetLinearDamping(rb.drag());
     body_->SetAngularDamping(rb.angularDrag());
     body_->SetFixedRotation(rb.freezeRotation());
+    body_->SetBullet(rb.collisionDetection() == CollisionDetection2D::Continuous);
     const bool enabled = inWorld && rb.simulated();
     if (body_->IsEnabled() != enabled) body_->SetEnabled(enabled);
     ApplyMass();
@@ -135,8 +138,15 @@ glm::vec2 Body2D::LocalCenter() const {
 
 void Body2D::Sync() {
     if (!body_) return;
-    const Frame2 frame = TransformFrame();
-    if (!IsFinite(frame.position) || !std::isfinite(frame.angle)) {
+    const Pose now = WorldPose(frame_.transform());
+    // Moving bodies wrote their pose back after the last step; only a different pose now means
+    // game code moved the object.
+    if (hasPlaced_ && now == placed_) {
+        const b2Transform& at = body_->GetTransform();
+        syncedWorldToFrame_ = Inverse({glm::vec3(at.p.x, at.p.y, now.position.z), at.q.c, at.q.s});
+        return;
+    }
+    if (!now.IsFinite()) {
         if (!reportedBadPose_) {
             log::Warning("Physics2D: the position or rotation of \"" + frame_.name() +
                          "\" is not finite; its body stays where it was");
@@ -145,12 +155,11 @@ void Body2D::Sync() {
         return;
     }
     reportedBadPose_ = false;
-    // Moving bodies wrote their pose back after the last step; a different pose now means game
-    // code moved the object.
-    if (hasPlaced_ && frame == placed_) return;
-    body_->SetTransform(b2Vec2(frame.position.x, frame.position.y), frame.angle);
+    const Frame2 frame = FrameOf(now);
+    body_->SetTransform(b2Vec2(frame.origin.x, frame.origin.y), std::atan2(frame.s, frame.c));
     if (Moves()) body_->SetAwake(true);
-    placed_ = frame;
+    syncedWorldToFrame_ = Inverse(frame);
+    placed_ = now;
     hasPlaced_ = true;
 }
 
@@ -166,14 +175,8 @@ void Body2D::WriteBack() {
     Transform& t = frame_.transform();
     t.SetPosition(glm::vec3(position.x, position.y, t.position().z));
     t.SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
-    placed_ = TransformFrame();
+    placed_ = WorldPose(t);
     hasPlaced_ = true;
-}
-
-void Body2D::RememberVelocity() {
-    if (!body_) return;
-    const b2Vec2 v = body_->GetLinearVelocity();
-    velocityBeforeStep_ = {v.x, v.y};
 }
 
 }  // namespace engine

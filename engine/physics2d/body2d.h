@@ -4,6 +4,8 @@
 // writes the pose back after it.
 #include <glm/glm.hpp>
 
+#include "engine/physics3d/pose.h"
+
 class b2Body;
 
 namespace engine {
@@ -29,8 +31,9 @@ public:
     void Orphan();
 
     // From world space into the frame the fixtures are given in: the transform's x-y position
-    // and its turn about z.
+    // and its turn about z, now, or as the last sync found it.
     glm::mat4 WorldToFrame() const;
+    const glm::mat4& syncedWorldToFrame() const { return syncedWorldToFrame_; }
     glm::vec2 FrameToWorld(const glm::vec2& local) const;
 
     // Applies the Rigidbody2D's settings; the body takes part while `inWorld`.
@@ -42,16 +45,16 @@ public:
 
     void Sync();
     void WriteBack();
-    void RememberVelocity();
-    const glm::vec2& velocityBeforeStep() const { return velocityBeforeStep_; }
 
 private:
+    // The transform's x-y position (and height, which the fixtures ignore) and its turn about
+    // z as a cosine and sine.
     struct Frame2 {
-        glm::vec2 position{0.0f};
-        float angle = 0.0f;  // radians about z
-        friend bool operator==(const Frame2&, const Frame2&) = default;
+        glm::vec3 origin{0.0f};
+        float c = 1.0f, s = 0.0f;
     };
-    Frame2 TransformFrame() const;
+    Frame2 FrameOf(const Pose& pose) const;
+    static glm::mat4 Inverse(const Frame2& frame);
     bool Moves() const;
 
     Kind kind_;
@@ -59,10 +62,11 @@ private:
     Rigidbody2D* rigidbody_;
     Box2DWorld* world_;
     b2Body* body_;
-    Frame2 placed_;
+    // The transform's pose when it and the Box2D body last agreed.
+    Pose placed_;
     bool hasPlaced_ = false;
+    glm::mat4 syncedWorldToFrame_{1.0f};
     bool reportedBadPose_ = false;
-    glm::vec2 velocityBeforeStep_{0.0f};
 };
 
 }  // namespace engine

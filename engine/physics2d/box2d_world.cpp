@@ -45,7 +45,8 @@ void Box2DWorld::Release(Body2D& body) {
     std::erase(bodies_, &body);
 }
 
-void Box2DWorld::Step(float seconds) {
+void Box2DWorld::Step(float seconds, bool sweep) {
+    world_->SetContinuousPhysics(sweep);
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
 }
 

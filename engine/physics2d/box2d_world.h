@@ -22,7 +22,8 @@ public:
     Box2DWorld& operator=(const Box2DWorld&) = delete;
 
     b2World& world() const { return *world_; }
-    void Step(float seconds);
+    // One step; `sweep` turns Box2D's continuous collision on for it.
+    void Step(float seconds, bool sweep);
 
     glm::vec2 gravity() const;
     void SetGravity(const glm::vec2& gravity);

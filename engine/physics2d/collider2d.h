@@ -17,6 +17,7 @@ namespace engine {
 
 class Rigidbody2D;
 struct Collider2DLink;
+struct Contacts2D;
 
 class Collider2D : public Component {
 public:
@@ -48,6 +49,7 @@ protected:
 private:
     friend class Physics2D;
     friend class CompositeCollider2D;
+    friend struct Contacts2D;
 
     // The shapes in the frame of the body they go on, given the map from world space to it.
     virtual void AppendShapes(const glm::mat4& worldToBody, std::vector<Shape2D>& shapes) const = 0;

@@ -20,7 +20,9 @@ Physics2D& Physics2D::Of(World& world) {
 }
 
 Physics2D::Physics2D()
-    : box2d_(std::make_unique<Box2DWorld>(layers_)), contacts_(std::make_unique<Contacts2D>()) {}
+    : contacts_(std::make_unique<Contacts2D>()), box2d_(std::make_unique<Box2DWorld>(layers_)) {
+    contacts_->Listen(*box2d_);
+}
 
 Physics2D::~Physics2D() {
     // Components normally leave first; any still here let go of this world before it goes.
@@ -193,10 +195,15 @@ void Physics2D::StepPhysics(const Time& time) {
     if (time.fixedDeltaTime <= 0.0f) return;
     stepSeconds_ = time.fixedDeltaTime;
     SyncTransforms();
-    for (Body2D* body : bodies_) body->RememberVelocity();
-    box2d_->Step(stepSeconds_);
+    // Box2D's sweeps cost a time-of-impact search per moving contact every step: they run only
+    // while some body asks for them.
+    const bool sweep =
+        std::any_of(rigidbodies_.begin(), rigidbodies_.end(), [](const Rigidbody2D* r) {
+            return r->collisionDetection() == CollisionDetection2D::Continuous;
+        });
+    box2d_->Step(stepSeconds_, sweep);
     for (Body2D* body : bodies_) body->WriteBack();
-    CollectTouches();
+    contacts_->Settle();
 }
 
 }  // namespace engine

@@ -84,12 +84,12 @@ private:
     void BuildFixtures(Collider2D& collider);
     void DropFixtures(Collider2D& collider);
     void SyncFixtures();
-    void CollectTouches();
     bool Refused(const glm::vec2& origin, const glm::vec2& direction, float distance) const;
 
     LayerCollisionMatrix layers_;
-    std::unique_ptr<Box2DWorld> box2d_;
+    // Before the world, so the world (and its pointer to the listener) goes first.
     std::unique_ptr<Contacts2D> contacts_;
+    std::unique_ptr<Box2DWorld> box2d_;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> rigidbodies_;
     // Every body in the world, in a fixed order.

@@ -1,7 +1,8 @@
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 #include "engine/core/object.h"
-#include "engine/physics2d/body2d.h"
 #include "engine/physics2d/box2d_world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collider2d_link.h"
@@ -16,57 +17,107 @@ namespace {
 
 using Tracker = Contacts2D::Tracker;
 
-const Body2D* BodyOf(b2Fixture* fixture) {
-    return reinterpret_cast<const Body2D*>(fixture->GetBody()->GetUserData().pointer);
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+glm::vec2 VelocityOf(b2Fixture* fixture) {
+    const b2Vec2 v = fixture->GetBody()->GetLinearVelocity();
+    return {v.x, v.y};
 }
 
 }  // namespace
+
+struct Contacts2D::Listener : b2ContactListener {
+    explicit Listener(Contacts2D& owner) : contacts(owner) {}
+    void BeginContact(b2Contact* contact) override { contacts.Begin(*contact); }
+    void EndContact(b2Contact* contact) override { contacts.End(*contact); }
+    Contacts2D& contacts;
+};
+
+Contacts2D::Contacts2D() : listener_(std::make_unique<Listener>(*this)) {}
+Contacts2D::~Contacts2D() = default;
+
+void Contacts2D::Listen(Box2DWorld& world) {
+    world.world().SetContactListener(listener_.get());
+}
 
 Object& Collision2D::gameObject() const {
     return collider->gameObject();
 }
 
-void Physics2D::CollectTouches() {
-    std::vector<Tracker::Touch> now;
-    for (b2Contact* contact = box2d_->world().GetContactList(); contact;
-         contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
-        auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
-        if (!a || !b || a == b) continue;
-        const bool aFirst = a->link_->id < b->link_->id;
-        Tracker::Touch touch;
-        touch.key = aFirst ? Tracker::Key{a->link_->id, b->link_->id}
-                           : Tracker::Key{b->link_->id, a->link_->id};
-        touch.first = aFirst ? a : b;
-        touch.second = aFirst ? b : a;
-        touch.trigger = fa->IsSensor() || fb->IsSensor();
-        // Only a pair that begins needs its points and velocities.
-        if (!contacts_->tracker.Touching(touch.key)) {
-            b2WorldManifold manifold;
-            contact->GetWorldManifold(&manifold);
-            // Box2D's normal points from A to B.
-            const glm::vec2 towardB(manifold.normal.x, manifold.normal.y);
-            const glm::vec2 towardFirst = aFirst ? -towardB : towardB;
-            for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-                touch.points.push_back({{manifold.points[i].x, manifold.points[i].y},
-                                        towardFirst,
-                                        manifold.separations[i],
-                                        touch.first.get(),
-                                        touch.second.get()});
-            }
-            const glm::vec2 ofA = BodyOf(fa)->velocityBeforeStep();
-            const glm::vec2 ofB = BodyOf(fb)->velocityBeforeStep();
-            touch.relativeVelocity = aFirst ? ofB - ofA : ofA - ofB;
-        }
-        now.push_back(std::move(touch));
+void Contacts2D::Begin(b2Contact& contact) {
+    Collider2D* a = ColliderOf(contact.GetFixtureA());
+    Collider2D* b = ColliderOf(contact.GetFixtureB());
+    if (!a || !b || a == b) return;
+    const uint64_t idA = a->link_->id, idB = b->link_->id;
+    const bool aFirst = idA < idB;
+    const bool trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+    const Key key{aFirst ? idA : idB, aFirst ? idB : idA, trigger};
+    Pair& pair = pairs[key];
+    if (!pair.changed) {
+        pair.changed = true;
+        changed.push_back(key);
     }
-    // Box2D says exactly which pairs touch, sensors included.
-    auto events =
-        contacts_->tracker.Update(std::move(now), [](const Tracker::Touch&) { return true; });
-    for (auto& e : events) contacts_->pending.push_back(std::move(e));
+    if (pair.touching++ > 0 || pair.reported) return;
+    // The pair begins: Box2D calls this from the step's collision pass, before it solves, so the
+    // velocities are those the two met with.
+    Tracker::Touch& touch = pair.touch;
+    touch.first = aFirst ? a : b;
+    touch.second = aFirst ? b : a;
+    touch.trigger = trigger;
+    touch.points.clear();
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    // Box2D's normal points from A to B.
+    const glm::vec2 towardB(manifold.normal.x, manifold.normal.y);
+    for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
+        touch.points.push_back({{manifold.points[i].x, manifold.points[i].y},
+                                aFirst ? -towardB : towardB,
+                                manifold.separations[i],
+                                touch.first.get(),
+                                touch.second.get()});
+    }
+    const glm::vec2 ofA = VelocityOf(contact.GetFixtureA());
+    const glm::vec2 ofB = VelocityOf(contact.GetFixtureB());
+    touch.relativeVelocity = aFirst ? ofB - ofA : ofA - ofB;
+}
+
+void Contacts2D::End(b2Contact& contact) {
+    Collider2D* a = ColliderOf(contact.GetFixtureA());
+    Collider2D* b = ColliderOf(contact.GetFixtureB());
+    if (!a || !b || a == b) return;
+    const uint64_t idA = a->link_->id, idB = b->link_->id;
+    const bool trigger = contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+    auto it = pairs.find(Key{std::min(idA, idB), std::max(idA, idB), trigger});
+    if (it == pairs.end() || it->second.touching == 0) return;
+    --it->second.touching;
+    if (!it->second.changed) {
+        it->second.changed = true;
+        changed.push_back(it->first);
+    }
+}
+
+void Contacts2D::Settle() {
+    std::sort(changed.begin(), changed.end());
+    const size_t firstEvent = pending.size();
+    for (const Key& key : changed) {
+        auto it = pairs.find(key);
+        Pair& pair = it->second;
+        pair.changed = false;
+        if (pair.touching > 0 && !pair.reported) {
+            pair.reported = true;
+            pending.push_back({Tracker::Change::Enter, pair.touch});
+            pair.touch.points.clear();
+        } else if (pair.touching == 0) {
+            if (pair.reported) pending.push_back({Tracker::Change::Exit, std::move(pair.touch)});
+            pairs.erase(it);
+        }
+    }
+    changed.clear();
+    std::stable_partition(
+        pending.begin() + static_cast<std::ptrdiff_t>(firstEvent), pending.end(),
+        [](const Tracker::Event& e) { return e.change == Tracker::Change::Exit; });
 }
 
 void Physics2D::DispatchContacts() {

@@ -106,7 +106,7 @@ void Physics2D::SyncFixtures() {
         // A composite's members are taken up when it regenerates; anything else follows its
         // transform, scale included.
         if (!rebuild && !dynamic_cast<CompositeCollider2D*>(collider)) {
-            const Affine2 now = Affine2::FromMatrix(link.body->WorldToFrame() *
+            const Affine2 now = Affine2::FromMatrix(link.body->syncedWorldToFrame() *
                                                     collider->transform().localToWorldMatrix());
             rebuild = !now.Same(link.affine);
         }

@@ -95,6 +95,12 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     SettingsChanged();
 }
 
+void Rigidbody2D::SetCollisionDetection(CollisionDetection2D detection) {
+    if (detection_ == detection) return;
+    detection_ = detection;
+    SettingsChanged();
+}
+
 glm::vec2 Rigidbody2D::velocity() const {
     if (!body_ || !body_->body()) return glm::vec2(0.0f);
     const b2Vec2 v = body_->body()->GetLinearVelocity();

@@ -19,6 +19,13 @@ class Body2D;
 class Physics2D;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+enum class CollisionDetection2D {
+    Discrete,
+    // Swept against other bodies and static geometry, so a fast body cannot pass through thin
+    // walls between two steps. While any body in the world asks for it, Box2D also sweeps every
+    // moving body against static geometry.
+    Continuous,
+};
 enum class ForceMode2D {
     Force,    // over one physics step: dv = F * dt / m
     Impulse,  // at once: dv = J / m
@@ -47,6 +54,8 @@ public:
     void SetAngularDrag(float angularDrag);
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
+    CollisionDetection2D collisionDetection() const { return detection_; }
+    void SetCollisionDetection(CollisionDetection2D detection);
 
     // Of the centre of mass, in world space. Values that are not finite are refused.
     glm::vec2 velocity() const;
@@ -84,6 +93,7 @@ private:
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
+    CollisionDetection2D detection_ = CollisionDetection2D::Discrete;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ struct Contacts3D {
     using Tracker = TouchTracker<Collider, ContactPoint, glm::vec3>;
     Tracker tracker;
     std::vector<Tracker::Event> pending;
+    // Reused from step to step for its storage.
+    std::vector<Tracker::Contact> scratch;
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ Transform& Collision::transform() const {
 
 void Physics3D::CollectTouches() {
     btCollisionDispatcher& dispatcher = bullet_->dispatcher();
-    std::vector<Tracker::Touch> now;
+    std::vector<Tracker::Contact>& now = contacts_->scratch;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         const auto* bodyA =
@@ -49,7 +49,7 @@ void Physics3D::CollectTouches() {
             Collider* b = bodyB->ColliderAt(p.m_partId1, p.m_index1, onB);
             if (!a || !b || a == b) continue;
             const bool aFirst = a->link_->id < b->link_->id;
-            Tracker::Touch touch;
+            Tracker::Contact touch;
             touch.key = aFirst ? Tracker::Key{a->link_->id, b->link_->id}
                                : Tracker::Key{b->link_->id, a->link_->id};
             touch.first = aFirst ? a : b;
@@ -60,7 +60,7 @@ void Physics3D::CollectTouches() {
                 // Bullet's normal lies on B and points toward A.
                 const glm::vec3 towardA = ToGlm(p.m_normalWorldOnB);
                 touch.points.push_back({0.5f * (onA + onB), aFirst ? towardA : -towardA,
-                                        p.getDistance(), touch.first.get(), touch.second.get()});
+                                        p.getDistance(), touch.first, touch.second});
                 const glm::vec3 ofA = bodyA->velocityBeforeStep();
                 const glm::vec3 ofB = bodyB->velocityBeforeStep();
                 touch.relativeVelocity = aFirst ? ofB - ofA : ofA - ofB;
@@ -69,14 +69,16 @@ void Physics3D::CollectTouches() {
         }
     }
     const float seconds = stepSeconds_;
-    auto events = contacts_->tracker.Update(std::move(now), [seconds](const Tracker::Touch& t) {
-        for (const ContactPoint& p : t.points) {
-            const float closing = glm::dot(t.relativeVelocity, p.normal);
-            if (p.separation - closing * seconds <= kBeginsAt) return true;
-        }
-        return false;
-    });
-    for (auto& e : events) contacts_->pending.push_back(std::move(e));
+    contacts_->tracker.Update(
+        now,
+        [seconds](const Tracker::Contact& c) {
+            for (const ContactPoint& p : c.points) {
+                const float closing = glm::dot(c.relativeVelocity, p.normal);
+                if (p.separation - closing * seconds <= kBeginsAt) return true;
+            }
+            return false;
+        },
+        contacts_->pending);
 }
 
 void Physics3D::DispatchContacts() {
