@@ -51,6 +51,28 @@ TEST_F(HelixBallTest, ContactsCloserThanAFiftiethOfASecondAreOneBounce) {
     }
 }
 
+TEST_F(HelixBallTest, LeftAloneItBouncesSteadilyOnTheTopRing) {
+    Open(1);
+    std::vector<float> tops;
+    float previous = ball->transform().position().y;
+    bool rising = false;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        runner->RunFrame();
+        const float y = ball->transform().position().y;
+        if (rising && y < previous) tops.push_back(previous);
+        rising = y > previous;
+        previous = y;
+    }
+    EXPECT_EQ(game->blocksWasPassed(), 0);
+    EXPECT_TRUE(game->isStarted());
+    ASSERT_GE(tops.size(), 8u) << "about a bounce a second";
+    for (size_t i = 1; i < tops.size(); ++i) {
+        // Within the height a 0.02 s step moves the ball near the top of its flight.
+        EXPECT_NEAR(tops[i], tops[1], 0.1f) << "bounce " << i << " reaches as high as the others";
+    }
+    EXPECT_NEAR(tops[1] - Ring(0).transform().position().y, 1.9f, 0.3f);
+}
+
 TEST_F(HelixBallTest, ABounceThrowsTheBallUpAndStartsTheFallCountAgain) {
     Open(1);
     LiftBall();

@@ -1,0 +1,77 @@
+// The game inside a scene like the main one: hidden until its games-menu button is tapped, and
+// the close control leaves it cleanly, giving the main camera back its own clearing.
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/ui_root.h"
+#include "tests/games/helix/helix_fixture.h"
+
+namespace helix::testing {
+namespace {
+
+class HelixMainSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterHelix(world, FindDataFolder());
+        world.scenes().Register("MainLike", 0, [this](engine::World& w, engine::Scene&) {
+            engine::Object* cameraObject = w.CreateObject("Main Camera");
+            cameraObject->SetTag(engine::Camera::kMainCameraTag);
+            mainCamera = cameraObject->AddComponent<engine::Camera>();
+            mainCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+            engine::Object* ui = w.CreateObject("UI Root");
+            ui->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+            game = BuildHelixInMainScene(w, *ui);
+        });
+        world.scenes().LoadSceneNow("MainLike");
+        runner.RunFrames(2);
+        ASSERT_NE(game, nullptr);
+    }
+    // A finger down on one frame and up on the next, at a pixel of the 720 x 1280 screen.
+    void Tap(glm::vec2 pixel) {
+        world.input().PointerDown(0, pixel);
+        runner.RunFrame();
+        world.input().PointerUp(0, pixel);
+        runner.RunFrames(2);
+    }
+    bool Open() const {
+        return game->helixGameObj->activeSelf() && game->helixGameObjUI->activeSelf();
+    }
+
+    engine::World world;
+    platform::HeadlessRunner runner{world};
+    engine::Camera* mainCamera = nullptr;
+    HelixGame* game = nullptr;
+};
+
+TEST_F(HelixMainSceneTest, TheGamesMenuButtonOpensTheGameAndTheCloseControlLeavesIt) {
+    const glm::vec2 btnGame(630.0f, 180.0f), close(64.0f, 1216.0f);
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(game->isStarted());
+    EXPECT_TRUE(game->btnGame->activeInHierarchy());
+
+    Tap(btnGame);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(game->isStarted());
+    EXPECT_FALSE(game->btnGame->activeSelf());
+    EXPECT_EQ(mainCamera->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_EQ(game->blocks.size(), 5u);
+
+    game->blocks.front()->ThrowBlock(false);
+    runner.RunFrames(20);
+    Tap(close);
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(game->isStarted());
+    EXPECT_TRUE(game->btnGame->activeSelf());
+    EXPECT_EQ(mainCamera->clearFlags, engine::CameraClearFlags::SolidColor);
+    EXPECT_TRUE(game->blocks.empty());
+
+    Tap(btnGame);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(game->blocksWasPassed(), 0);
+    EXPECT_EQ(game->blocks.size(), 5u);
+    Tap(close);
+    EXPECT_EQ(mainCamera->clearFlags, engine::CameraClearFlags::SolidColor);
+}
+
+}  // namespace
+}  // namespace helix::testing
