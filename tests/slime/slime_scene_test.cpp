@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/cloth.h"
+#include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_root.h"
 #include "slime/additional_settings.h"
 #include "slime/grid.h"
 #include "slime/piano.h"
@@ -93,6 +95,17 @@ TEST_F(SlimeSceneFixture, OnlyTheFirstFourTouchesPressTheSlime) {
     for (int f = 0; f < 4; ++f) EXPECT_GT(HeldBy(f), 20u) << "finger " << f;
     EXPECT_EQ(HeldBy(4), 0u);
     EXPECT_TRUE(deformer->MeshTouched());
+}
+
+TEST_F(SlimeSceneFixture, TouchesUnderADialogNeverReachTheSlime) {
+    Build();
+    runner.RunFrames(3);
+    engine::Object* ui = world.CreateObject("UI");
+    ui->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+    ui->CreateChild("Dialog")->AddComponent<engine::UIPanel>()->modal = true;
+    Press(0, {0, 0, 1});
+    runner.RunFrames(3);
+    EXPECT_FALSE(deformer->MeshTouched());
 }
 
 TEST_F(SlimeSceneFixture, PianoIsOnOnlyWhileThePianoKindIsOn) {
