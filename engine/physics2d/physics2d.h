@@ -9,8 +9,10 @@
 // collider is disabled or hidden or its body stops being simulated; a destroyed collider's
 // touches end silently.
 //
-// Ray casts and point tests never report triggers, and a ray that starts inside a collider does
-// not report that collider (use OverlapPoint for containment).
+// As Box2D has it, a touch needs a dynamic body on one side, for triggers too: a static or
+// kinematic trigger senses only dynamic bodies. Ray casts and point tests never report triggers,
+// and a ray that starts inside a collider does not report that collider (use OverlapPoint for
+// containment).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <limits>

@@ -129,7 +129,7 @@ void CollisionBody::Sync(BulletWorld& bullet, float stepSeconds) {
     }
     if (!frame.IsFinite()) {
         if (!reportedBadPose_) {
-            log::Warning("Physics: the position or rotation of \"" + frame_.name() +
+            log::Warning("Physics3D: the position or rotation of \"" + frame_.name() +
                          "\" is not finite; its body stays where it was");
         }
         reportedBadPose_ = true;
@@ -178,10 +178,10 @@ bool CollisionBody::SyncShapes(const Pose& frame,
             if (!link.reportedBadFrame) {
                 const std::string name = "\"" + collider->gameObject().name() + "\"";
                 if (IsFinite(localToWorld)) {
-                    log::Debug("Physics: the collider of " + name +
+                    log::Debug("Physics3D: the collider of " + name +
                                " has collapsed to zero size; it takes no part until it grows");
                 } else {
-                    log::Warning("Physics: the transform of " + name +
+                    log::Warning("Physics3D: the transform of " + name +
                                  " is not finite; its collider takes no part until it is");
                 }
                 link.reportedBadFrame = true;
@@ -390,7 +390,7 @@ void CollisionBody::WriteBack() {
                 transform.SetPosition(frame.position);
                 transform.SetRotation(frame.rotation);
             } else {
-                log::Warning("Physics: the body of \"" + frame_.name() +
+                log::Warning("Physics3D: the body of \"" + frame_.name() +
                              "\" left finite space; its transform keeps its last pose");
             }
         }

@@ -11,7 +11,8 @@
 // a destroyed collider's touches end silently.
 //
 // Queries first bring the bodies up to date with the transforms, so a ray cast right after
-// something moved meets it where it now is.
+// something moved meets it where it now is. A ray that starts inside a box, ball or capsule does
+// not report it; triangle meshes are hit from both sides.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <limits>

@@ -117,4 +117,28 @@ TEST(Composite2D, SegmentsAddedWhileDrawingJoinAndTheLineTurnsAboutItsTrueCentre
     EXPECT_TRUE(Near(vec2(line->transform().position()), center, 1e-3f));
 }
 
+TEST(Composite2D, SegmentsMovedUnderAnotherLineJoinItsCompositeWhenItRebuilds) {
+    Scene2D scene;
+    Object* old = scene.Composite("Old", vec2(0), {{vec2(-1, 0), vec2(1)}, {vec2(1, 0), vec2(1)}});
+    Object* fresh =
+        scene.Composite("Fresh", vec2(0, 3), {{vec2(-1, 0), vec2(1)}, {vec2(1, 0), vec2(1)}});
+    ASSERT_EQ(HitName(scene.physics, vec2(1, 10)), "Fresh");
+
+    // The fresh line touched the old one: its segments move over and its composite goes.
+    while (fresh->childCount() > 0) fresh->child(0)->SetParent(old);
+    scene.world.Destroy(fresh->GetComponent<CompositeCollider2D>());
+    scene.runner.RunFrame();
+    auto* composite = old->GetComponent<CompositeCollider2D>();
+    composite->GenerateGeometry();
+
+    EXPECT_EQ(composite->memberCount(), 4u);
+    EXPECT_EQ(composite->shapeCount(), 4u);
+    EXPECT_EQ(HitName(scene.physics, vec2(1, 10)), "Old");
+    auto hit = scene.physics.Raycast(vec2(1, 10), vec2(0, -1), 20.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 3.5f, 1e-4f);
+    // Nothing of the fresh line collides on its own any more.
+    EXPECT_EQ(scene.physics.RaycastAll(vec2(1, 10), vec2(0, -1), 20.0f).size(), 1u);
+}
+
 }  // namespace

@@ -65,3 +65,30 @@ TEST(Drops2D, DropsPouredIntoAUShapedCompositeStayInIt) {
 }
 
 }  // namespace
+
+namespace {
+
+uint64_t RunPour() {
+    Scene2D scene(0.005f);
+    scene.Box("Floor", vec2(0, -0.25f), vec2(20, 0.5f));
+    scene.Composite("Glass", vec2(0),
+                    {{vec2(0, 0.1f), vec2(2.4f, 0.2f)},
+                     {vec2(-1.1f, 1.6f), vec2(0.2f, 3.2f)},
+                     {vec2(1.1f, 1.6f), vec2(0.2f, 3.2f)}});
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame % 6 == 0) {
+            Object* drop = scene.Drop("Drop", vec2(0.1f, 4.5f), 0.08f);
+            drop->AddComponent<ContactLog2D>();
+            drop->GetComponent<Rigidbody2D>()->AddForce(
+                vec2(std::sin(static_cast<float>(frame)), 0), engine::ForceMode2D::Impulse);
+        }
+        scene.world.Step(1.0 / 60.0);
+    }
+    return scene.world.StateHash();
+}
+
+}  // namespace
+
+TEST(Physics2DRuns, TheSamePourTwiceEndsInTheSameStateBitForBit) {
+    EXPECT_EQ(RunPour(), RunPour());
+}

@@ -164,7 +164,7 @@ TEST(Colliders3D, BadInputIsRefusedWithAMessageAndChangesNothing) {
              scene.runner.RunFrame();
              o.transform().SetPosition(vec3(0, 5, 0));
          },
-         "Physics: the position or rotation of \"Crate\" is not finite; its body stays where it "
+         "Physics3D: the position or rotation of \"Crate\" is not finite; its body stays where it "
          "was"},
     };
     for (const Case& c : cases) {

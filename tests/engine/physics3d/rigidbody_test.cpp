@@ -216,3 +216,31 @@ TEST(RigidbodyMotion, CentreOfMassIsTheMiddleOfTheColliders) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pile of balls and crates on a turning kinematic paddle, with contact callbacks.
+uint64_t RunPile() {
+    PhysicsScene scene;
+    scene.Box("Ground", vec3(0), vec3(10, 1, 10));
+    Object* paddle = scene.Box("Paddle", vec3(0, 1, 0), vec3(6, 0.3f, 0.5f));
+    paddle->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    for (int i = 0; i < 12; ++i) {
+        const vec3 at(-2.0f + 0.37f * static_cast<float>(i), 3.0f + 0.6f * static_cast<float>(i),
+                      0.1f * static_cast<float>(i % 3));
+        Object* o = i % 2 ? scene.Ball("Ball", at, 0.3f) : scene.Box("Crate", at, vec3(0.5f));
+        if (!o->GetComponent<Rigidbody>()) o->AddComponent<Rigidbody>();
+        o->AddComponent<ContactLog>();
+    }
+    for (int frame = 0; frame < 150; ++frame) {
+        paddle->transform().Rotate(vec3(0, 2, 0));
+        scene.runner.RunFrame();
+    }
+    return scene.world.StateHash();
+}
+
+}  // namespace
+
+TEST(Physics3DRuns, TheSameSceneTwiceEndsInTheSameStateBitForBit) {
+    EXPECT_EQ(RunPile(), RunPile());
+}
