@@ -1,6 +1,5 @@
 #include "games/helix/helix_ball.h"
 
-#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/audio/audio_source.h"
@@ -40,15 +39,10 @@ void HelixBall::Start() {
 void HelixBall::FixedUpdate() {
     isWasCollideInThisFrame = false;
     if (!rb || rb->isKinematic()) return;
-    glm::vec3 velocity = rb->velocity();
-    if (glm::dot(velocity, velocity) >= maxVelocitySQRMagnitude && maxVelocitySQRMagnitude > 0) {
-        velocity = glm::normalize(velocity) * maxVelocityMagnitude;
+    const glm::vec3 velocity = rb->velocity();
+    if (maxVelocitySQRMagnitude > 0 && glm::dot(velocity, velocity) >= maxVelocitySQRMagnitude) {
+        rb->SetVelocity(glm::normalize(velocity) * maxVelocityMagnitude);
     }
-    // A sector turned into the ball from the side cannot push it sideways (it only moves up and
-    // down), so the physics pushes it out upward, and hard. It never rises faster than a bounce.
-    const float bounceSpeed = forceUp * world().time().fixedDeltaTime / rb->mass();
-    velocity.y = std::min(velocity.y, bounceSpeed * 1.001f);
-    if (velocity != rb->velocity()) rb->SetVelocity(velocity);
 }
 
 void HelixBall::Update() {

@@ -62,7 +62,7 @@ glm::vec3 BallDirection() {
     return glm::vec3(std::cos(a), 0.0f, std::sin(a));
 }
 
-// Null (logged) when the file cannot be read; the table's parser then keeps its built-in rows.
+// Nothing (logged) when the file cannot be read; the table then keeps its built-in rows.
 std::optional<std::string> ReadTable(const std::filesystem::path& folder, const char* file) {
     std::ifstream in(folder / file);
     if (!in) {

@@ -2,6 +2,8 @@
 // ring, and the long fall that turns it red.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/physics3d/rigidbody.h"
@@ -67,10 +69,29 @@ TEST_F(HelixBallTest, LeftAloneItBouncesSteadilyOnTheTopRing) {
     EXPECT_TRUE(game->isStarted());
     ASSERT_GE(tops.size(), 8u) << "about a bounce a second";
     for (size_t i = 1; i < tops.size(); ++i) {
-        // Within the height a 0.02 s step moves the ball near the top of its flight.
+        // Landings differ a little with where the 0.02 s steps fall.
         EXPECT_NEAR(tops[i], tops[1], 0.1f) << "bounce " << i << " reaches as high as the others";
     }
     EXPECT_NEAR(tops[1] - Ring(0).transform().position().y, 1.9f, 0.3f);
+}
+
+TEST_F(HelixBallTest, ASectorTurnedIntoTheBallFromTheSideLiftsItNoHigherThanABounce) {
+    Open(1);
+    // A slow drag while the ball first comes down: the gap passes under the ball as it lands,
+    // and the sector behind the gap sweeps into it from the side.
+    const float topRing = Ring(0).transform().position().y;
+    for (int frame = 0; frame < 20; ++frame) runner->RunFrame();
+    world->input().PointerDown(0, {200, 600});
+    float highest = -100.0f;
+    for (int frame = 1; frame <= 90; ++frame) {
+        if (frame <= 30)
+            world->input().PointerMove(0, {200.0f + 10.0f * static_cast<float>(frame), 600});
+        if (frame == 31) world->input().PointerUp(0, {500, 600});
+        runner->RunFrame();
+        highest = std::max(highest, ball->transform().position().y);
+        EXPECT_LE(ball->rb->velocity().y, ball->forceUp * 0.02f * 1.01f) << "frame " << frame;
+    }
+    EXPECT_LT(highest - topRing, 2.3f) << "never thrown above a bounce";
 }
 
 TEST_F(HelixBallTest, ABounceThrowsTheBallUpAndStartsTheFallCountAgain) {
