@@ -30,7 +30,9 @@ void MeshDeformerInput::TouchInput() {
 void MeshDeformerInput::ApplyForceToPoint(glm::vec3 screenPosition, int fingerId) {
     const engine::Camera* camera = engine::Camera::main();
     MeshDeformer* deformer = MeshDeformer::Instance();
-    if (!camera || !deformer) return;
+    // A switched-off deformer clears no hold flags and writes no mesh: a press now would leave
+    // vertices caught, unseen, and the slime reading as touched until it is switched on again.
+    if (!camera || !deformer || !deformer->isActiveAndEnabled()) return;
     const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
     const auto hit = engine::Physics3D::Of(world()).Raycast(ray.origin, ray.direction);
     if (!hit) return;

@@ -97,6 +97,16 @@ TEST_F(SlimeSceneFixture, OnlyTheFirstFourTouchesPressTheSlime) {
     EXPECT_TRUE(deformer->MeshTouched());
 }
 
+TEST_F(SlimeSceneFixture, SwitchedOffSlimeCatchesNothing) {
+    Build({.startKind = 1, .activateAtStart = false});
+    runner.RunFrames(3);
+    ASSERT_FALSE(deformer->enabled());
+    Press(0, {0, 0, 1});
+    runner.RunFrames(3);
+    EXPECT_FALSE(deformer->MeshTouched());
+    for (size_t i = 0; i < deformer->vertexCount(); ++i) ASSERT_EQ(deformer->fingerId[i], -1);
+}
+
 TEST_F(SlimeSceneFixture, TouchesUnderADialogNeverReachTheSlime) {
     Build();
     runner.RunFrames(3);
