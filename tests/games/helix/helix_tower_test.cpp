@@ -9,6 +9,7 @@
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/physics3d/sphere_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
@@ -187,6 +188,21 @@ TEST_F(HelixTowerTest, TheBallFallingThroughTheBonusTakesItAndSmashesTheRingsBel
     runner->RunFrames(40);
     // The ring of the bonus is passed, and the three below it are smashed.
     EXPECT_GE(game->blocksWasPassed(), 4);
+}
+
+TEST_F(HelixTowerTest, APickupGoesWithItsRingWhenTheRingIsKnockedOff) {
+    Open(10, 4);
+    BuildWholeTower();
+    engine::Collider& ballCollider = *ball->gameObject().GetComponent<engine::SphereCollider>();
+    HelixPickup* bonus = nullptr;
+    for (const auto& [n, pickup] : Pickups(*game)) {
+        if (pickup->kind == PickupKind::ImmortalBonus) bonus = pickup;
+    }
+    ASSERT_NE(bonus, nullptr);
+    bonus->gameObject().GetComponentInParent<HelixBlock>()->ThrowBlock(false);
+    bonus->OnTriggerEnter(ballCollider);
+    EXPECT_TRUE(bonus->gameObject().activeSelf()) << "out of play on a falling ring";
+    EXPECT_LT(ball->flyDistance, ball->flyDistanceEndRed);
 }
 
 TEST_F(HelixTowerTest, TheImmortalBonusSmashesTheRingsItFoundNeverTheLastAndStopsOnAReset) {
