@@ -3,6 +3,7 @@
 #include "assets/generators/pictures.h"
 #include "assets/generators/sounds.h"
 #include "engine/core/world.h"
+#include "games/helix/helix_content.h"
 #include "game/main_scene.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterScenes(engine::World& world) {
     assets::RegisterGeneratedSounds(world.resources());
     assets::RegisterGeneratedPictures(world.resources());
     world.scenes().Register(kMainScene, 0, BuildMainScene);
+    helix::RegisterHelix(world, helix::FindDataFolder());
 }
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "game/main_scene.h"
 
+#include "ads/ads_objects.h"
 #include "catalogue/loading_screen.h"
+#include "economy/ui/economy_ui.h"
+#include "games/helix/helix_content.h"
+#include "slime/slime_scene.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
@@ -49,8 +53,12 @@ void BuildLoadingScreen(engine::World& world) {
 }  // namespace
 
 void BuildMainScene(engine::World& world, engine::Scene&) {
+    ads::BuildAds(world);
+    slime::BuildSlime(world);
     engine::Object* ui = world.CreateObject("UI Root");
     ui->AddComponent<engine::UIRoot>()->manualHeight = kUiHeight;
+    economy::BuildEconomyUi(world, *ui);
+    helix::BuildHelixInMainScene(world, *ui);
     BuildLoadingScreen(world);
 }
 
