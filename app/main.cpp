@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
@@ -134,8 +135,11 @@ int main(int argc, char** argv) {
     config.store = engine::KeyValueStore::OpenFile(dataFolder / "progress.db");
     if (window) config.screenSize = window->drawableSize();
     engine::World world(std::move(config));
+    // Unattended runs mix nothing but keep every voice's timing, so sounds end as they would.
     if (window && !window->offscreen()) {
         world.AddSystem<engine::AudioSystem>(platform::OpenAudioOrSilence());
+    } else {
+        world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
     }
     // The scenes read the settings and reach the ad SDK as they are built.
     engine::SettingsSystem::Install(world,
