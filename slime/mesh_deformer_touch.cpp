@@ -21,6 +21,7 @@ void MeshDeformer::AddDeformingForce(glm::vec3 point, float /*force*/, int finge
         // the others out without a branch; each vertex's step touches only that vertex, so
         // running the steps afterwards, still in index order, changes nothing but the speed.
         const float radius = sqrMagn_FingerRadius;
+        if (candidates_.size() < n) candidates_.resize(n);
         const int* owners = fingerId.data();
         const glm::vec3* positions = displacedVertices.data();
         uint32_t* candidates = candidates_.data();

@@ -283,4 +283,27 @@ TEST_F(DeformerFixture, WaveIsTheSameSawtoothAroundRestBeforeAndAfterItsPhasePas
     EXPECT_NEAR(deformer->displacedVertices[1].z, 0.5f, 1e-5f);
 }
 
+TEST_F(DeformerFixture, In3dTheFingerWorksInTheReferenceFramesPlane) {
+    // tr is turned a quarter about y: its touch plane is the world's z-y plane and its height
+    // the world's x.
+    MakeSlime({{0, 0, 0}, {0, 0, 3}});
+    engine::Object* frame = world.CreateObject("Frame");
+    frame->transform().SetEulerAngles({0, 90, 0});
+    deformer->tr = frame;
+    deformer->is3d = true;
+    deformer->springForce = 0;
+    deformer->damping = 0;
+    deformer->Init();
+    Press(0, {1, 0, 0.5f});
+    Frame();
+    ASSERT_EQ(deformer->fingerId[0], 0);
+    EXPECT_EQ(deformer->fingerId[1], -1) << "2.5 away in tr's plane";
+    Press(0, {1, 0.3f, 0.5f});
+    Frame();
+    // Carried up with the finger, and lifted toward it along tr's height, the world's x.
+    EXPECT_NEAR(deformer->displacedVertices[0].x, 0.1f, 1e-5f);
+    EXPECT_NEAR(deformer->displacedVertices[0].y, 0.3f, 1e-5f);
+    EXPECT_NEAR(deformer->displacedVertices[0].z, 0.0f, 1e-5f);
+}
+
 }  // namespace
