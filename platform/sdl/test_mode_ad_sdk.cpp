@@ -177,8 +177,8 @@ void TestModeAdSdk::Tick() {
         if (left <= 0) {
             Earn();
         } else if (countdown_) {
-            countdown_->text =
-                "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
+            const int seconds = static_cast<int>(std::ceil(left));
+            countdown_->text = "Reward in " + std::to_string(seconds) + " s";
         }
     }
     FollowBanner();

@@ -1,0 +1,63 @@
+// The economy on screen, drawn offscreen and compared with its recorded pictures
+// (SQUISH_BLESS=1 records them): the video reward dialog over the top bar, then the test ad the
+// dialog starts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ads/ads_objects.h"
+#include "assets/generators/pictures.h"
+#include "economy/rewarded_video_controller.h"
+#include "economy/time_based_item.h"
+#include "economy/ui/economy_ui.h"
+#include "engine/core/world.h"
+#include "engine/platform/settings.h"
+#include "engine/ui/ui_root.h"
+#include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/test_mode_ad_sdk.h"
+#include "tests/platform/sdl/image_compare.h"
+#include "tests/platform/sdl/offscreen_gl.h"
+
+namespace {
+
+engine::Settings ShippedSettings() {
+    const char* source = std::getenv("SQUISH_SOURCE_DIR");
+    return engine::LoadSettings(
+        std::filesystem::path(source ? source : ".") / "assets/data/settings.default.json", {},
+        [](std::string_view) { return std::nullopt; });
+}
+
+TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
+    std::string why;
+    platform::SdlWindow* window = testing_gl::OffscreenWindow(&why);
+    ASSERT_NE(window, nullptr) << why;
+    engine::WorldConfig config;
+    config.screenSize = window->drawableSize();
+    engine::World world(std::move(config));
+    ASSERT_TRUE(world.AddSystem<platform::GlRenderer>(world)->ready());
+    assets::RegisterGeneratedPictures(world.resources());
+    engine::SettingsSystem::Install(world, ShippedSettings());
+    auto& sdk = platform::TestModeAdSdk::Install(world);
+    world.scenes().Register("Economy", 0, [](engine::World& w, engine::Scene&) {
+        engine::Object* ui = w.CreateObject("UI Root");
+        ui->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+        ads::BuildAds(w);
+        economy::BuildEconomyUi(w, *ui);
+    });
+    ASSERT_TRUE(world.scenes().LoadSceneNow("Economy"));
+    testing_gl::RenderFrames(world, 90);  // the SDK starts and fills its first ads
+    ASSERT_TRUE(sdk.IsRewardedAdReady(ShippedSettings().adUnits.rewarded));
+
+    auto* button = world.Find("CoinVideoButton")->GetComponent<economy::TimeBasedItem>();
+    button->ShowUserDialog();
+    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 30),
+                                       "economy_video_reward_dialog");
+
+    economy::RewardedVideoController::Instance()->RewardDialogYesInspector();
+    ASSERT_TRUE(sdk.IsShowingFullScreenAd());
+    // Two seconds into the countdown.
+    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 120),
+                                       "economy_test_ad_rewarded");
+}
+
+}  // namespace
