@@ -54,7 +54,10 @@ float RoundHalfEvenTo1Decimal(float value) {
         std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
     const std::string_view shortest(text, written.ptr - text);
     const size_t exponentMark = shortest.find('e');
-    const int exponent = std::atoi(shortest.data() + exponentMark + 1);
+    // to_chars writes no terminator, so the exponent is read within the written text only.
+    int exponent = 0;
+    std::from_chars(shortest.data() + exponentMark + 1 + (shortest[exponentMark + 1] == '+'),
+                    shortest.data() + shortest.size(), exponent);
     std::string digits;
     for (char c : shortest.substr(0, exponentMark)) {
         if (c != '.') digits.push_back(c);

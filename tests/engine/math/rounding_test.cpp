@@ -54,10 +54,24 @@ TEST(RoundHalfEvenTo1Decimal, RoundsTheDecimalTheFloatPrintsAs) {
         {-9.95f, -10.0f}, {1.0f, 1.0f},    {2.3f, 2.3f},
         {2.34f, 2.3f},    {2.36f, 2.4f},   {123.45f, 123.4f},
         {0.004f, 0.0f},   {1e-30f, 0.0f},  {8388607.5f, 8388607.5f},
-        {1e20f, 1e20f},
+        {1e20f, 1e20f},   {1.17715f, 1.2f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundHalfEvenTo1Decimal(c.in), c.out) << "input " << c.in;
+    }
+}
+
+// The float's text is written without a terminator; digits left on the stack by an earlier call
+// must not run into its exponent.
+[[gnu::noinline]] void LeaveDigitsOnTheStack() {
+    volatile char digits[256];
+    for (char& d : const_cast<char(&)[256]>(digits)) d = '9';
+}
+
+TEST(RoundHalfEvenTo1Decimal, IgnoresWhateverFollowsTheWrittenText) {
+    for (int i = 0; i < 100; ++i) {
+        LeaveDigitsOnTheStack();
+        ASSERT_EQ(RoundHalfEvenTo1Decimal(1.17715f), 1.2f);
     }
 }
 
