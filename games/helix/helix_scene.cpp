@@ -56,6 +56,9 @@ constexpr float kCameraDistance = 9.5f;
 constexpr float kCameraAboveBall = 3.4f;
 constexpr float kCameraLooksBelowBall = 1.8f;
 constexpr float kBackgroundDistance = 70.0f;
+// The game's world sits well away from the main scene's, beyond the helix camera's far plane,
+// so neither camera sees the other's objects.
+constexpr glm::vec3 kWorldPlace{400.0f, 0.0f, 0.0f};
 
 glm::vec3 BallDirection() {
     const float a = glm::radians(kBallAngleDegrees);
@@ -267,6 +270,8 @@ void BuildWorld(engine::World& world, HelixGame& game, const HelixContent& conte
     game.soundThrowBlock = AddSound(*sounds, "pop_high", world);
     game.soundImmortalBallDestroy = AddSound(*sounds, "crystal", world);
     game.soundWin = AddSound(*sounds, "win", world);
+    // Built round the origin, then moved as a whole: the camera's aim stays as it was set.
+    root->transform().SetLocalPosition(kWorldPlace);
     root->SetActive(false);
 }
 
@@ -316,8 +321,8 @@ void BuildGameButton(engine::Object& uiRoot, HelixGame& game, const HelixArt& ar
     engine::SpriteWidget* ballIcon = ui::Picture(face, "Ball", art.disc, glm::vec2(20.0f),
                                                  glm::vec4(1.0f, 0.35f, 0.45f, 1.0f), 23);
     ballIcon->transform().SetLocalPosition(glm::vec3(18.0f, 40.0f, 0.0f));
-    engine::Label* caption =
-        ui::Text(face, "Caption", "Helix", 26.0f, glm::vec2(140.0f, 36.0f), glm::vec4(1.0f), 21);
+    engine::Label* caption = ui::Text(face, "Caption", "Helix", 26.0f, glm::vec2(140.0f, 36.0f),
+                                      glm::vec4(0.16f, 0.17f, 0.24f, 0.85f), 21);
     caption->transform().SetLocalPosition(glm::vec3(0.0f, -84.0f, 0.0f));
 }
 

@@ -51,7 +51,7 @@ void BuildTopBar(Object& screen, HelixGame& game, const HelixArt& art) {
     Object* bar = screen.CreateChild("Top");
     auto* frame = bar->AddComponent<engine::Widget>();
     frame->size = glm::vec2(600.0f, 100.0f);
-    ui::Pin(*frame, glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -170.0f));
+    ui::Pin(*frame, glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -250.0f));
 
     ui::Picture(*bar, "ProgressBack", art.panel, glm::vec2(400.0f, 34.0f),
                 glm::vec4(1.0f, 1.0f, 1.0f, 0.45f), 10);
@@ -85,13 +85,13 @@ void BuildControls(Object& screen, HelixGame& game, const HelixArt& art) {
     engine::Button* close =
         ui::Button(screen, "Close", art.disc, glm::vec2(84.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.3f),
                    20, &game, [&game] { game.BtnClose(); });
-    ui::Pin(*close->target, glm::vec2(0.0f, 1.0f), glm::vec2(64.0f, -64.0f));
+    ui::Pin(*close->target, glm::vec2(0.0f, 1.0f), glm::vec2(64.0f, -150.0f));
     ui::Picture(close->gameObject(), "Cross", art.close, glm::vec2(40.0f), glm::vec4(1.0f), 21);
 
     engine::Button* choose = TextButton(
         screen, "BtnOpenSelect", outside::Text("Helix_Balls", "Balls"), glm::vec2(260.0f, 92.0f),
         glm::vec4(kInk.r, kInk.g, kInk.b, 0.75f), art, game, [&game] { game.BtnOpenSelect(); });
-    ui::Pin(*choose->target, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 130.0f));
+    ui::Pin(*choose->target, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 210.0f));
     engine::Label* hint = ui::Text(
         choose->gameObject(), "Hint", outside::Text("Helix_DragHint", "Drag to turn the tower"),
         34.0f, glm::vec2(600.0f, 50.0f), glm::vec4(kInk.r, kInk.g, kInk.b, 0.8f), 11);

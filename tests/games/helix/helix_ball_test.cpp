@@ -18,7 +18,7 @@ class HelixBallTest : public HelixFixture {
 protected:
     // The ball high above the tower, so that no real landing mixes in.
     void LiftBall() {
-        ball->transform().SetPosition(glm::vec3(0.375f, 60.0f, -1.4f));
+        ball->transform().SetLocalPosition(ball->startPosition + glm::vec3(0.0f, 60.0f, 0.0f));
         ball->rb->SetVelocity(glm::vec3(0.0f));
         ball->oldY = ball->flyDistance = 0;  // the fall counts from here
     }

@@ -216,7 +216,7 @@ TEST_F(HelixGameTest, ClosingAndReopeningStartsFromACleanTower) {
     game->rotateObject->transform().Rotate(glm::vec3(0, 1, 0), 77.0f);
     Ring(0).ThrowBlock(false);
     Ring(1).ThrowBlock(false);
-    ball->transform().SetPosition(glm::vec3(0.4f, -4.0f, -1.4f));
+    ball->transform().SetLocalPosition(ball->startPosition - glm::vec3(0.0f, 6.0f, 0.0f));
     game->TakeBonus_Immortal();
     runner->RunFrames(10);
 

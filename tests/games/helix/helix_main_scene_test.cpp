@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(HelixMainSceneTest, TheGamesMenuButtonOpensTheGameAndTheCloseControlLeavesIt) {
-    const glm::vec2 btnGame(630.0f, 180.0f), close(64.0f, 1216.0f);
+    const glm::vec2 btnGame(630.0f, 180.0f), close(64.0f, 1130.0f);
     EXPECT_FALSE(Open());
     EXPECT_FALSE(game->isStarted());
     EXPECT_TRUE(game->btnGame->activeInHierarchy());

@@ -29,8 +29,8 @@ enum class Under { Gap, Safe, Deadly };
 // What lies under the point of the ring at world angle `degrees` on the ball's circle.
 Under Probe(engine::World& world, const HelixBlock& ring, float radius, float degrees) {
     const float a = glm::radians(degrees);
-    const float top = ring.transform().position().y + 0.6f;
-    const glm::vec3 from(radius * std::cos(a), top, radius * std::sin(a));
+    const glm::vec3 axis = ring.transform().position();
+    const glm::vec3 from = axis + glm::vec3(radius * std::cos(a), 0.6f, radius * std::sin(a));
     for (const engine::RaycastHit& hit : engine::Physics3D::Of(world).RaycastAll(
              from, glm::vec3(0, -1, 0), 1.2f, engine::kAllLayers, engine::QueryTriggers::Ignore)) {
         const HelixPart* part = hit.collider->gameObject().GetComponentInParent<HelixPart>();

@@ -146,7 +146,8 @@ TEST_F(HelixTowerTest, PickupsHangInTheGapOfTheRingsThePlanChose) {
             }
             // In the ring's gap: no sector of that ring lies under or over it.
             const glm::vec3 at = pickup->transform().position();
-            EXPECT_NEAR(glm::length(glm::vec2(at.x, at.z)),
+            const glm::vec3 fromAxis = at - game->rotateObject->transform().position();
+            EXPECT_NEAR(glm::length(glm::vec2(fromAxis.x, fromAxis.z)),
                         glm::length(glm::vec2(ball->startPosition.x, ball->startPosition.z)),
                         1e-3f);
             const auto hit = engine::Physics3D::Of(*world).Raycast(
@@ -174,12 +175,12 @@ TEST_F(HelixTowerTest, TheBallFallingThroughTheBonusTakesItAndSmashesTheRingsBel
     }
     ASSERT_NE(bonus, nullptr);
     // Turn the tower so the bonus hangs on the ball's way down, and drop the ball onto it.
-    const glm::vec3 at = bonus->transform().position();
+    const glm::vec3 at = bonus->transform().position() - game->rotateObject->transform().position();
     const float turn = glm::degrees(std::atan2(at.z, at.x) -
                                     std::atan2(ball->startPosition.z, ball->startPosition.x));
     game->rotateObject->transform().Rotate(glm::vec3(0, 1, 0), turn);
     game->blocks.erase(game->blocks.begin(), game->blocks.begin() + ring);
-    ball->transform().SetPosition(
+    ball->transform().SetLocalPosition(
         glm::vec3(ball->startPosition.x, at.y + 1.0f, ball->startPosition.z));
     runner->RunFrames(20);
 

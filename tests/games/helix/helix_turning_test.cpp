@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         Open(1);
         // Far above the tower, so no landing ends the attempt while the tests drag.
-        ball->transform().SetPosition(glm::vec3(0.375f, 200.0f, -1.4f));
+        ball->transform().SetLocalPosition(ball->startPosition + glm::vec3(0.0f, 200.0f, 0.0f));
         ball->rb->SetIsKinematic(true);
     }
     // The tower's turn about the vertical, in (-180, 180].
@@ -56,10 +56,10 @@ TEST_F(HelixTurningTest, TwoFingersOrAFingerOnAButtonDoNotTurnTheTower) {
     runner->RunFrames(2);
 
     // The ball-chooser button sits at the bottom centre of the screen.
-    input().PointerDown(2, {360, 130});
+    input().PointerDown(2, {360, 210});
     runner->RunFrame();
     for (int i = 1; i <= 5; ++i) {
-        input().PointerMove(2, {360.0f + 8 * i, 130});
+        input().PointerMove(2, {360.0f + 8 * i, 210});
         runner->RunFrame();
     }
     EXPECT_EQ(Turn(), 0.0f);
