@@ -4,6 +4,7 @@
 #include "catalogue/loading_screen.h"
 #include "economy/ui/economy_ui.h"
 #include "games/helix/helix_content.h"
+#include "services/sound_player.h"
 #include "slime/slime_scene.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
@@ -54,6 +55,7 @@ void BuildLoadingScreen(engine::World& world) {
 
 void BuildMainScene(engine::World& world, engine::Scene&) {
     ads::BuildAds(world);
+    services::CreateSoundPlayer(world);
     slime::BuildSlime(world);
     engine::Object* ui = world.CreateObject("UI Root");
     ui->AddComponent<engine::UIRoot>()->manualHeight = kUiHeight;

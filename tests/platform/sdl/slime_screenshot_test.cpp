@@ -1,0 +1,40 @@
+// The slime as the main scene shows it, at rest and squished by four fingers, against its
+// recorded pictures (SQUISH_BLESS=1 records them).
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "platform/sdl/gl_renderer.h"
+#include "slime/slime_scene.h"
+#include "tests/platform/sdl/image_compare.h"
+#include "tests/platform/sdl/offscreen_gl.h"
+
+namespace {
+
+TEST(SlimeScreenshots, AtRestAndSquishedByFourFingers) {
+    std::string why;
+    platform::SdlWindow* window = testing_gl::OffscreenWindow(&why);
+    ASSERT_NE(window, nullptr) << why;
+    engine::WorldConfig config;
+    config.screenSize = window->drawableSize();
+    engine::World world(std::move(config));
+    ASSERT_TRUE(world.AddSystem<platform::GlRenderer>(world)->ready());
+    world.scenes().Register("Slime", 0,
+                            [](engine::World& w, engine::Scene&) { slime::BuildSlime(w); });
+    ASSERT_TRUE(world.scenes().LoadSceneNow("Slime"));
+    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 20), "slime_rest");
+
+    // Four fingers a quarter of the way out from the middle, pulled outward over nine frames.
+    const glm::vec2 middle = glm::vec2(world.screenSize()) * 0.5f;
+    const glm::vec2 corners[] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+    for (int f = 0; f < 4; ++f) world.input().PointerDown(f, middle + corners[f] * glm::vec2(90, 100));
+    testing_gl::RenderFrames(world, 3);
+    for (int step = 1; step <= 3; ++step) {
+        for (int f = 0; f < 4; ++f) {
+            world.input().PointerMove(f, middle + corners[f] * glm::vec2(90 + 8 * step, 100 + 12 * step));
+        }
+        testing_gl::RenderFrames(world, 3);
+    }
+    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 6), "slime_squish");
+}
+
+}  // namespace
