@@ -23,6 +23,7 @@
 #include "platform/sdl/reference_scene.h"
 #include "platform/sdl/sdl_locale.h"
 #include "platform/sdl/sdl_runner.h"
+#include "platform/sdl/sdl_vibrator.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
 #include "slime/slime_data_files.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     // Unattended runs mix nothing but keep every voice's timing, so sounds end as they would.
     if (window && !window->offscreen()) {
         world.AddSystem<engine::AudioSystem>(platform::OpenAudioOrSilence());
+        platform::InstallSdlVibrator(world);
     } else {
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
     }
