@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system_language.h"
+#include "engine/scene/data_folder.h"
 #include "game/game_scenes.h"
 #include "platform/headless/fixed_screen.h"
 #include "platform/headless/headless_runner.h"
@@ -26,7 +27,6 @@
 #include "platform/sdl/sdl_vibrator.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
-#include "slime/slime_data_files.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     }
     // The scenes read the settings and reach the ad SDK as they are built.
     engine::SettingsSystem::Install(world,
-                                    engine::LoadSettings(slime::DataFile("settings.default.json"),
+                                    engine::LoadSettings(engine::DataFile("settings.default.json"),
                                                          engine::UserSettingsFile(kProduct)));
     // Script lines "wait-ad ..." decide how the ad on screen ends.
     engine::ScriptPlayer::OtherEvent ads;

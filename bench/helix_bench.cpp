@@ -5,6 +5,7 @@
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/scene/data_folder.h"
 #include "games/helix/helix_ball.h"
 #include "games/helix/helix_content.h"
 #include "games/helix/helix_game.h"
@@ -15,7 +16,7 @@ namespace {
 void BM_HelixPhysicsStepFullTower(benchmark::State& state) {
     engine::World world;
     world.store().SetInt(helix::HelixGame::kLevelKey, 200);
-    helix::RegisterHelix(world, helix::FindDataFolder());
+    helix::RegisterHelix(world, engine::DataFolder());
     world.scenes().LoadSceneNow(helix::kHelixScene);
     platform::HeadlessRunner runner(world);
     runner.RunFrame();

@@ -3,8 +3,9 @@
 #include "assets/generators/pictures.h"
 #include "assets/generators/sounds.h"
 #include "engine/core/world.h"
-#include "games/helix/helix_content.h"
+#include "engine/scene/data_folder.h"
 #include "game/main_scene.h"
+#include "games/helix/helix_content.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void RegisterScenes(engine::World& world) {
     assets::RegisterGeneratedSounds(world.resources());
     assets::RegisterGeneratedPictures(world.resources());
     world.scenes().Register(kMainScene, 0, BuildMainScene);
-    helix::RegisterHelix(world, helix::FindDataFolder());
+    helix::RegisterHelix(world, engine::DataFolder());
 }
 
 }  // namespace game

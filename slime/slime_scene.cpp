@@ -15,13 +15,13 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/shader_names.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/data_folder.h"
 #include "slime/additional_settings.h"
 #include "slime/grid.h"
 #include "slime/mesh_deformer.h"
 #include "slime/mesh_deformer_input.h"
 #include "slime/piano.h"
 #include "slime/slime_cloth.h"
-#include "slime/slime_data_files.h"
 #include "slime/slime_kind_table.h"
 #include "slime/slime_mesh_factory.h"
 #include "slime/slime_settings.h"
@@ -46,7 +46,7 @@ const std::vector<MeshSettings>& SlimeMeshes() {
     static const std::vector<MeshSettings> meshes = [] {
         std::vector<MeshSettings> made;
         for (const SlimeMeshRecipe& recipe :
-             LoadSlimeMeshRecipes(DataFile("slime_meshes.json").string())) {
+             LoadSlimeMeshRecipes(engine::DataFile("slime_meshes.json").string())) {
             made.push_back(MakeMeshSettings(recipe));
         }
         return made;
@@ -115,8 +115,9 @@ void AddPiano(engine::World& world, engine::Object& slime,
 }
 
 void AddKinds(engine::World& world, SlimeSettings& settings, Piano* piano) {
-    const std::vector<SlimeKindRow> kinds = LoadSlimeKinds(
-        DataFile("slime_kinds.json").string(), static_cast<int>(settings.meshSettings.size()));
+    const std::vector<SlimeKindRow> kinds =
+        LoadSlimeKinds(engine::DataFile("slime_kinds.json").string(),
+                       static_cast<int>(settings.meshSettings.size()));
     for (size_t n = 0; n < kinds.size(); ++n) {
         SlimeSetting setting = kinds[n].setting;
         if (kinds[n].effects) {

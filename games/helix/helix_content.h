@@ -1,7 +1,7 @@
 #pragma once
 // The helix game as content: its templates, its place in the main scene and its own scene.
 //
-//   helix::RegisterHelix(world, helix::FindDataFolder());          // once, with the scenes
+//   helix::RegisterHelix(world, engine::DataFolder());             // once, with the scenes
 //   helix::BuildHelixInMainScene(world, *uiRoot);                  // in the main scene's builder
 //   squishbox --scene Helix                                        // the game alone
 #include <filesystem>
@@ -16,10 +16,6 @@ namespace helix {
 class HelixGame;
 
 inline constexpr const char* kHelixScene = "Helix";
-
-// The folder of the game's data tables: $SQUISH_SOURCE_DIR/assets/data when set, else the
-// nearest assets/data above the program or the working folder.
-std::filesystem::path FindDataFolder();
 
 // Reads the helix tables from dataFolder (a missing or broken file is logged and the built-in
 // table used), makes the game's art and registers its templates and the "Helix" scene.

@@ -336,23 +336,6 @@ public:
 
 }  // namespace
 
-std::filesystem::path FindDataFolder() {
-    if (const char* source = std::getenv("SQUISH_SOURCE_DIR")) {
-        return std::filesystem::path(source) / "assets" / "data";
-    }
-    std::error_code error;
-    for (std::filesystem::path start : {std::filesystem::read_symlink("/proc/self/exe", error),
-                                        std::filesystem::current_path(error)}) {
-        for (std::filesystem::path at = start; !at.empty(); at = at.parent_path()) {
-            if (std::filesystem::exists(at / "assets" / "data" / kTowerTableFile, error)) {
-                return at / "assets" / "data";
-            }
-            if (at == at.parent_path()) break;
-        }
-    }
-    return "assets/data";
-}
-
 std::shared_ptr<const HelixContent> ContentOf(engine::World& world) {
     if (!world.resources().Has<HelixContent>(kContentResource)) {
         engine::log::Error("The helix game was not registered (RegisterHelix)");

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh.h"
-#include "slime/slime_data_files.h"
+#include "engine/scene/data_folder.h"
 
 namespace {
 
 TEST(SlimeMeshFactory, EveryShippedMeshIsReadyForTheDeformerAndTheCloth) {
     for (const slime::SlimeMeshRecipe& recipe :
-         slime::LoadSlimeMeshRecipes(slime::DataFile("slime_meshes.json").string())) {
+         slime::LoadSlimeMeshRecipes(engine::DataFile("slime_meshes.json").string())) {
         SCOPED_TRACE(recipe.name);
         const slime::MeshSettings m = slime::MakeMeshSettings(recipe);
         const size_t n = m.mesh->vertexCount();

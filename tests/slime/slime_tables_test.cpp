@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "slime/slime_data_files.h"
+#include "engine/scene/data_folder.h"
 #include "slime/slime_kind_table.h"
 #include "slime/slime_mesh_recipe.h"
 
 namespace {
 
 std::string ShippedFile(const char* name) {
-    return slime::DataFile(name).string();
+    return engine::DataFile(name).string();
 }
 
 TEST(SlimeTables, ShippedTablesLoadCleanAndHoldTheKindsTheCodeAsksFor) {

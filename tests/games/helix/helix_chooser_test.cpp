@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/scene/data_folder.h"
 #include "games/helix/helix_select_ball.h"
 #include "tests/games/helix/helix_fixture.h"
 
@@ -75,7 +76,7 @@ TEST_F(HelixChooserTest, AStoredChoiceThatIsNotOpenFallsBackToTheFirstBall) {
 TEST_F(HelixChooserTest, AMissingItemIsLoggedAndTheOthersAreOffered) {
     engine::LogCapture log;
     world = std::make_unique<engine::World>();
-    RegisterHelix(*world, FindDataFolder());
+    RegisterHelix(*world, engine::DataFolder());
     world->scenes().LoadSceneNow(kHelixScene);
     HelixGame& opened = *engine::Instance<HelixGame>::Get();
     const size_t items = opened.shopBallsPaths.size();

@@ -9,6 +9,7 @@
 #include "core/wallet_api.h"
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
+#include "engine/scene/data_folder.h"
 #include "games/helix/helix_ball.h"
 #include "games/helix/helix_block.h"
 #include "games/helix/helix_content.h"
@@ -50,7 +51,7 @@ protected:
         engine::Object* money = world->CreateObject("Money");
         wallet = money->AddComponent<CountingWallet>();
         crystals = money->AddComponent<CountingCrystals>();
-        RegisterHelix(*world, FindDataFolder());
+        RegisterHelix(*world, engine::DataFolder());
         world->scenes().LoadSceneNow(kHelixScene, engine::LoadMode::Additive);
         runner = std::make_unique<platform::HeadlessRunner>(*world);
         runner->RunFrame();  // the scene opens the game in its first frame

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/math/euler.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/scene/data_folder.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/tweens.h"
@@ -95,7 +96,7 @@ TEST_F(HelixGameTest, AStoredLevelOutsideTheGameIsPlayedAsTheNearestOne) {
         engine::WorldConfig config;
         world = std::make_unique<engine::World>(std::move(config));
         world->store().SetInt(HelixGame::kLevelKey, row.stored);
-        RegisterHelix(*world, FindDataFolder());
+        RegisterHelix(*world, engine::DataFolder());
         world->scenes().LoadSceneNow(kHelixScene);
         platform::HeadlessRunner(*world).RunFrame();
         HelixGame* opened = engine::Instance<HelixGame>::Get();

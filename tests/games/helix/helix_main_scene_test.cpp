@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/scene/data_folder.h"
 #include "engine/ui/ui_root.h"
 #include "tests/games/helix/helix_fixture.h"
 
@@ -12,7 +13,7 @@ namespace {
 class HelixMainSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterHelix(world, FindDataFolder());
+        RegisterHelix(world, engine::DataFolder());
         world.scenes().Register("MainLike", 0, [this](engine::World& w, engine::Scene&) {
             engine::Object* cameraObject = w.CreateObject("Main Camera");
             cameraObject->SetTag(engine::Camera::kMainCameraTag);

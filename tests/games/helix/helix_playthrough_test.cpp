@@ -6,6 +6,7 @@
 
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
+#include "engine/scene/data_folder.h"
 #include "games/helix/helix_content.h"
 #include "games/helix/helix_game.h"
 #include "platform/headless/headless_runner.h"
@@ -21,7 +22,7 @@ std::unique_ptr<engine::World> HelixWorld() {
     engine::WorldConfig config;
     config.seed = kSeed;
     auto world = std::make_unique<engine::World>(std::move(config));
-    RegisterHelix(*world, FindDataFolder());
+    RegisterHelix(*world, engine::DataFolder());
     world->scenes().LoadSceneNow(kHelixScene);
     return world;
 }

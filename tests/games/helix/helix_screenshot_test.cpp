@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/render/texture2d.h"
+#include "engine/scene/data_folder.h"
 #include "engine/store/key_value_store.h"
 #include "tests/engine/store/temp_folder.h"
 #include "tests/games/helix/helix_fixture.h"
@@ -54,7 +55,7 @@ protected:
         config.seed = kSeed;
         engine::World world(std::move(config));
         if (level > 1) world.store().SetInt(HelixGame::kLevelKey, level);
-        RegisterHelix(world, FindDataFolder());
+        RegisterHelix(world, engine::DataFolder());
         world.scenes().LoadSceneNow(kHelixScene);
         return SolveLevel(world, 60 * 60, goal, ringsFirst);
     }
