@@ -94,7 +94,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--log-level") {
             if (!value(v)) break;
             if (!engine::log::ParseLevel(v, o.logLevel)) {
-                result.error = "--log-level is debug, info, warning, error or off, not \"" + v + "\"";
+                result.error =
+                    "--log-level is debug, info, warning, error or off, not \"" + v + "\"";
             }
         } else {
             result.error = "unknown flag \"" + flag + "\"";

@@ -18,14 +18,14 @@ struct Options {
     bool headless = false;
     bool offscreen = false;
     bool help = false;
-    std::string scene;             // empty: the scene with build index 0
-    std::string dataDir;           // empty: the platform's data folder
+    std::string scene;    // empty: the scene with build index 0
+    std::string dataDir;  // empty: the platform's data folder
     uint64_t seed = 1;
-    std::optional<double> fixedDt;  // seconds per frame; headless runs default to 1/60
+    std::optional<double> fixedDt;   // seconds per frame; headless runs default to 1/60
     std::optional<uint64_t> frames;  // stop after this many frames
     std::string script;
     std::vector<Screenshot> screenshots;
-    std::string language;          // "en", "ru" or empty for the system's
+    std::string language;  // "en", "ru" or empty for the system's
     engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

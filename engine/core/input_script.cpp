@@ -59,7 +59,7 @@ InputScript ParseInputScript(std::string_view text) {
                 fail("expected FRAME " + std::string(kind) + " ID X Y");
                 continue;
             }
-            e.kind = kind == "down" ? ScriptEvent::Kind::Down
+            e.kind = kind == "down"   ? ScriptEvent::Kind::Down
                      : kind == "move" ? ScriptEvent::Kind::Move
                                       : ScriptEvent::Kind::Up;
             script.events.push_back(e);
@@ -105,11 +105,21 @@ void ScriptPlayer::Apply(uint64_t frame, Input& input, const OtherEvent& other) 
     while (next_ < events_.size() && events_[next_].frame <= frame) {
         const ScriptEvent& e = events_[next_++];
         switch (e.kind) {
-            case ScriptEvent::Kind::Down: input.PointerDown(e.id, e.position); break;
-            case ScriptEvent::Kind::Move: input.PointerMove(e.id, e.position); break;
-            case ScriptEvent::Kind::Up: input.PointerUp(e.id, e.position); break;
-            case ScriptEvent::Kind::Key: input.KeyDown(e.argument); break;
-            case ScriptEvent::Kind::KeyRelease: input.KeyUp(e.argument); break;
+            case ScriptEvent::Kind::Down:
+                input.PointerDown(e.id, e.position);
+                break;
+            case ScriptEvent::Kind::Move:
+                input.PointerMove(e.id, e.position);
+                break;
+            case ScriptEvent::Kind::Up:
+                input.PointerUp(e.id, e.position);
+                break;
+            case ScriptEvent::Kind::Key:
+                input.KeyDown(e.argument);
+                break;
+            case ScriptEvent::Kind::KeyRelease:
+                input.KeyUp(e.argument);
+                break;
             case ScriptEvent::Kind::WaitAd:
                 if (other) other(e);
                 break;
