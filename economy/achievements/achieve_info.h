@@ -1,0 +1,21 @@
+#pragma once
+// One row of the achievement table: a kind with its icon, five targets and five rewards.
+#include <array>
+#include <string>
+
+#include "economy/achievements/type_achive.h"
+
+namespace economy {
+
+inline constexpr int kAchieveSteps = 5;
+
+struct AchieveInfo {
+    TypeAchive typeAchive = TypeAchive::MakeSlime;
+    // A picture under "UI/"; empty shows no icon.
+    std::string icon;
+    std::array<float, kAchieveSteps> levels{};
+    std::array<int, kAchieveSteps> rewards{};
+    TypeRewardAchieve typeReward = TypeRewardAchieve::Money;
+};
+
+}  // namespace economy

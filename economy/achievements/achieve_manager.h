@@ -1,0 +1,84 @@
+#pragma once
+// The achievements: builds one entry per row of the table under the window's grid and takes the
+// progress reports of the whole game. Reporters reach it through Instance() and test it first.
+// Reports that come before the entries exist (the entries are built a few frame ends after the
+// scene starts) go straight to the store, so no progress is lost.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/achievements/achieve.h"
+#include "economy/achievements/achieve_info.h"
+#include "economy/achievements/type_achive.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_grid.h"
+
+namespace engine {
+class World;
+}
+
+namespace economy {
+
+// The four slime catalogues whose bought slimes count for an achievement.
+enum class SlimeCatalogue { Basic, Volume, Other4, Cosmic };
+
+// How many enabled slimes of a catalogue start locked, and how many of them are open now.
+struct SlimeLockCounts {
+    int totalLockItems = 0;
+    int availableItems = 0;
+};
+
+// The catalogue's answer; nullopt when it cannot count (its loader is not there).
+using SlimeLockCounter = std::function<std::optional<SlimeLockCounts>(SlimeCatalogue)>;
+
+class AchieveManager final : public engine::Component {
+public:
+    bool isInit = false;
+    std::vector<AchieveInfo> achieveInfos;
+    std::vector<engine::Handle<Achieve>> achieves;
+    // The template path of one entry; its root carries the Achieve.
+    std::string achieveTemplate;
+    engine::Handle<engine::UIGrid> achievesGrid;
+    engine::Handle<engine::Object> achievementsWindow;
+    std::shared_ptr<engine::Sprite> spriteMoney;
+    std::shared_ptr<engine::Sprite> spriteCrystal;
+    // Set by the scene once the catalogue exists; without it the bought-slime entries keep their
+    // table targets.
+    SlimeLockCounter slimeLockCounter;
+    engine::Handle<Achieve> tempAchieve;
+
+    static AchieveManager* Instance();
+
+    void Awake() override;
+    void Start() override;
+
+    void AddLevel(TypeAchive type, float val);
+    void AddLevel(TypeAchive type, int val);
+    // Progress becomes val unless it is already higher.
+    void SetLevel(TypeAchive type, int val);
+    Achieve* GetAchieveWithType(TypeAchive type);
+
+    void OpenAchievementsWindow();
+    void CloseAchievementsWindow();
+    void CheckAllSlimesLockItems();
+    // Targets at 20 % steps of the catalogue's locked slimes, progress the open ones.
+    void CheckSlimeLockItems(TypeAchive type, SlimeLockCounts counts);
+
+    // Makes the entries from achieveInfos; Start runs it after three frame ends.
+    void Init();
+};
+
+// The rows of an achievement table file; nullopt (with file, row and field in the log) when the
+// file is missing or broken.
+std::optional<std::vector<AchieveInfo>> LoadAchieveTable(const std::filesystem::path& file);
+
+// The achievement manager with its window (hidden) under uiRoot, the table of
+// assets/data/achievements.json, and the play-time counter.
+AchieveManager& BuildAchievements(engine::World& world, engine::Object& uiRoot);
+
+}  // namespace economy

@@ -1,0 +1,17 @@
+#pragma once
+// Which screen or mini-game the play-time counter is timing.
+
+namespace economy {
+
+enum class TimeCounterType {
+    None = 0,
+    InSlimeGame = 1,
+    InHelixGame = 2,
+    InRadazEzuvGame = 3,
+    InGameHG = 4,
+    InAmazeGame = 5,
+    InPaintPopGame = 6,
+    InSRGame = 7,
+};
+
+}  // namespace economy

@@ -1,0 +1,13 @@
+#pragma once
+// One row of the game's text table: a key and the text in each of the game's two languages.
+#include <string>
+
+namespace services {
+
+struct LanguageText {
+    std::string name;
+    std::string english;
+    std::string russian;
+};
+
+}  // namespace services
