@@ -70,6 +70,8 @@ public:
 
 private:
     int StoredCountAds() const;
+
+    bool reportedNoPriceLabel_ = false;
 };
 
 }  // namespace economy

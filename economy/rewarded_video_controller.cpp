@@ -90,7 +90,8 @@ void RewardedVideoController::Update() {
 }
 
 int RewardedVideoController::AddCurrency(int value, bool isAddAchievement) {
-    (void)isAddAchievement;  // counts for the achievements once they are in the game
+    // The coins it marks are the ones the achievements will count; there are none in the game yet.
+    (void)isAddAchievement;
     OnCurrencyChange.Raise(value);
     currencyUpdateSpeed = std::max(100.0f, std::fabs(static_cast<float>(value)));
     currency = core::SaturatingAdd(currency, value);
