@@ -67,8 +67,11 @@ void LockItem::InitLockItem() {
         Unlock();
     }
 
-    if (!priceLabel)
+    if (!priceLabel && !reportedNoPriceLabel_) {
+        // Once: the item is initialised again after every video.
         engine::log::Error("Lock item \"" + gameObject().name() + "\" has no price label");
+        reportedNoPriceLabel_ = true;
+    }
     if (typeLock == core::TypeOfLock::Simple) {
         SetParentShown(priceLabel, false);
         UpdateCountAdsLabel();
