@@ -107,6 +107,8 @@ struct RetryCase {
     const char* name;
     std::vector<AdLoadOutcome> firstLoads;  // in the order of the start: interstitial, rewarded
     std::string loadCall;
+
+    friend void PrintTo(const RetryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RetryTest : public AdsFixture, public ::testing::WithParamInterface<RetryCase> {};
