@@ -24,6 +24,7 @@
 #include "platform/sdl/reference_scene.h"
 #include "platform/sdl/sdl_locale.h"
 #include "platform/sdl/sdl_runner.h"
+#include "platform/sdl/sdl_url_opener.h"
 #include "platform/sdl/sdl_vibrator.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     if (window && !window->offscreen()) {
         world.AddSystem<engine::AudioSystem>(platform::OpenAudioOrSilence());
         platform::InstallSdlVibrator(world);
+        platform::InstallSdlUrlOpener(world);
     } else {
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
     }

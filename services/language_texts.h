@@ -25,6 +25,8 @@ public:
 
     static LanguageTexts* Instance();
 
+    // Made before the screens, which may ask for texts as they are created.
+    int CreationPriority() const override { return -50; }
     void Awake() override;
 
     // The text of `name` in the player's language. An unknown key is logged and comes back as
@@ -38,7 +40,8 @@ public:
 // is missing or broken, so a bad table never half-replaces the texts.
 std::optional<std::vector<LanguageText>> LoadLanguageTextTable(const std::filesystem::path& file);
 
-// The text service of the main scene with the table of assets/data/language_texts.json.
+// The text service of a scene with the table of assets/data/language_texts.json. It answers at
+// once, so the screens built after it can take their texts while they are built.
 LanguageTexts& BuildLanguageTexts(engine::World& world);
 
 }  // namespace services

@@ -19,6 +19,9 @@ public:
     void Update() override;
 
     void ChangeType(TimeCounterType newType);
+
+private:
+    void HandOver();
 };
 
 }  // namespace economy

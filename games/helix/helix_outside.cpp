@@ -3,6 +3,9 @@
 #include "ads/ads_manager.h"
 #include "core/crystal_api.h"
 #include "core/wallet_api.h"
+#include "economy/achievements/achieve_manager.h"
+#include "economy/achievements/time_counter.h"
+#include "services/language_texts.h"
 #include "services/vibration.h"
 
 namespace helix::outside {
@@ -23,8 +26,10 @@ void Vibrate(int64_t milliseconds) {
     services::Vibration::Vibrate(static_cast<long>(milliseconds));
 }
 
-std::string Text(std::string_view /*key*/, std::string_view fallback) {
-    // LanguageTexts.GetText(key) goes here once the texts exist.
+std::string Text(std::string_view key, std::string_view fallback) {
+    if (services::LanguageTexts* texts = services::LanguageTexts::Instance()) {
+        return texts->GetText(key);
+    }
     return std::string(fallback);
 }
 
@@ -35,7 +40,10 @@ std::string LevelPassedText(int level) {
 
 void OnGameOpened() {
     ShowPlusButtons(false);
-    // RateDialog.canShowInRuntime = false; TimeCounter.ChangeType(InHelixGame).
+    // RateDialog.canShowInRuntime = false.
+    if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
+        counter->ChangeType(economy::TimeCounterType::InHelixGame);
+    }
 }
 
 void CloseSelection() {
@@ -44,15 +52,21 @@ void CloseSelection() {
 
 void OnGameClosed() {
     ShowPlusButtons(true);
-    // The selection screen takes over again: TimeCounter back to the slime's kind.
+    // Back on the selection screen nothing is played until a slime is opened, which counts its
+    // own time again.
+    if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
+        counter->ChangeType(economy::TimeCounterType::None);
+    }
 }
 
 void ShowPlusButtons(bool /*show*/) {
     // PlusController.ShowPlusButtons / HidePlusButtons.
 }
 
-void ReportLevelReached(int /*level*/) {
-    // AchieveManager.SetLevel(HelixLevelReached, level).
+void ReportLevelReached(int level) {
+    if (economy::AchieveManager* achievements = economy::AchieveManager::Instance()) {
+        achievements->SetLevel(economy::TypeAchive::HelixLevelReached, level);
+    }
 }
 
 }  // namespace helix::outside
