@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "economy/achievements/achieve_manager.h"
+#include "engine/core/log.h"
+#include "engine/scene/data_folder.h"
+#include "tests/engine/store/temp_folder.h"
+
+namespace {
+
+using economy::TypeAchive;
+
+TEST(AchieveTableTest, TheShippedTableHasEveryKindOnceWithRisingTargets) {
+    engine::LogCapture log;
+    const auto rows = economy::LoadAchieveTable(engine::DataFile("achievements.json"));
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    ASSERT_EQ(rows->size(), 19u);
+    std::set<TypeAchive> kinds;
+    for (const economy::AchieveInfo& row : *rows) {
+        kinds.insert(row.typeAchive);
+        EXPECT_TRUE(std::is_sorted(row.levels.begin(), row.levels.end()));
+        EXPECT_GT(row.levels[0], 0);
+    }
+    EXPECT_EQ(kinds.size(), 19u);
+}
+
+TEST(AchieveTableTest, ABrokenRowIsNamedWithItsFieldAndLeftOut) {
+    store_test::TempFolder folder;
+    const auto file = folder.path() / "achievements.json";
+    std::ofstream(file) << R"({"achievements": [
+        {"type": "MakeSlime", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Money"},
+        {"type": "Nothing", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Money"},
+        {"type": "SpinWheel", "levels": [1, 2, 3, 4], "rewards": [1, 1, 1, 1, 1], "reward": "Money"},
+        {"type": "PhotoSlime", "levels": [1, 0, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Money"},
+        {"type": "OpenChest", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, -1, 1, 1], "reward": "Money"},
+        {"type": "OpenChest", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Gold"},
+        {"type": "MakeSlime", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Cristal"}
+    ]})";
+    engine::LogCapture log;
+    const auto rows = economy::LoadAchieveTable(file);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ((*rows)[0].typeReward, economy::TypeRewardAchieve::Money);
+    for (const char* problem :
+         {"achievements[1].type: \"Nothing\" is no achievement kind",
+          "achievements[2].levels: must hold exactly five numbers",
+          "achievements[3].levels[1]: must be a target above 0",
+          "achievements[4].rewards[2]: must be a whole reward", "achievements[5].reward: must be",
+          "achievements[6].type: MakeSlime is listed already"}) {
+        EXPECT_TRUE(log.ContainsPart(std::string("achievements.json: ") + problem)) << problem;
+    }
+    EXPECT_FALSE(economy::LoadAchieveTable(folder.path() / "none.json").has_value());
+}
+
+}  // namespace
