@@ -82,10 +82,10 @@ void main() {
     vec3 v = normalize(u_cameraPosition - v_worldPosition);
     float diffuse = max(dot(n, l), 0.0);
     float power = exp2(1.0 + 9.0 * u_glossiness);
-    float spec = pow(max(dot(n, normalize(l + v)), 0.0), power) * u_glossiness * 0.5 *
-                 step(0.0, dot(n, l));
+    float specular = pow(max(dot(n, normalize(l + v)), 0.0), power) * u_glossiness * 0.5 *
+                     step(0.0, dot(n, l));
     vec3 lit = albedo.rgb * (u_ambient + u_lightColor * diffuse) + u_emission;
-    vec3 highlight = u_lightColor * spec;
+    vec3 highlight = u_lightColor * specular;
     if (u_blendMode == 2) {
         fragColor = vec4((lit + highlight) * albedo.a, albedo.a);
     } else if (u_blendMode == 3) {
@@ -127,12 +127,12 @@ void main() {
     // A sharp highlight on a broad sheen, as on a wet jelly.
     float nh = max(dot(n, normalize(l + v)), 0.0);
     float power = exp2(2.0 + 9.0 * u_glossiness);
-    float spec = (pow(nh, power) * (power + 8.0) / 96.0 + pow(nh, 16.0) * 0.18) *
-                 smoothstep(-0.1, 0.2, nl);
+    float specular = (pow(nh, power) * (power + 8.0) / 96.0 + pow(nh, 16.0) * 0.18) *
+                     smoothstep(-0.1, 0.2, nl);
     vec3 sky = SkyColor(reflect(-v, n));
 
     vec3 body = albedo.rgb * (u_ambient + u_lightColor * (wrapped + through));
-    vec3 shine = u_specColor.rgb * u_lightColor * spec +
+    vec3 shine = u_specColor.rgb * u_lightColor * specular +
                  u_rimColor.rgb * fresnel +
                  sky * u_envColor.rgb * u_envColor.a * mix(0.08, 1.0, fresnel);
     if (u_blendMode >= 2) {
