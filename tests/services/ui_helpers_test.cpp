@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/url_opener.h"
 #include "engine/ui/label.h"
+#include "engine/ui/tweens.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/recording_url_opener.h"
 #include "services/bonus_panel_api.h"
@@ -14,6 +15,7 @@
 #include "services/copy_label_text.h"
 #include "services/open_bonus_panel.h"
 #include "services/open_url.h"
+#include "services/tween_animation.h"
 
 namespace {
 
@@ -123,6 +125,36 @@ TEST_F(UiHelpersTest, MirrorsFollowTheirSourceEveryFrame) {
     runner.RunFrame();
     EXPECT_FALSE(to->activeSelf());
     EXPECT_EQ(toLabel->text, "120");
+}
+
+TEST_F(UiHelpersTest, ATapHopsOnPressAndScalesBackFromWhereItStandsOnRelease) {
+    engine::Object* button = world.CreateObject("Button");
+    auto* hop = button->AddComponent<engine::TweenPosition>();
+    hop->to = {0, 20, 0};
+    auto* scale = button->AddComponent<engine::TweenScale>();
+    scale->to = glm::vec3(1.2f);
+    auto* tap = button->AddComponent<services::TweenAnimation>();
+    tap->tPosition = hop;
+    tap->tScale = scale;
+    // As on a button at rest: neither plays until pressed.
+    hop->SetEnabled(false);
+    scale->SetEnabled(false);
+
+    scale->Sample(0.5f);
+    tap->PlayTapForward();
+    EXPECT_TRUE(hop->forward());
+    EXPECT_FLOAT_EQ(hop->factor(), 0.0f);
+    EXPECT_FLOAT_EQ(scale->factor(), 0.0f);  // back at its start, but not played
+    runner.RunFrames(10);
+    EXPECT_GT(hop->factor(), 0.0f);
+    EXPECT_FLOAT_EQ(scale->factor(), 0.0f);
+
+    scale->Sample(0.6f);
+    tap->PlayTapReverse();
+    runner.RunFrame();
+    EXPECT_FALSE(scale->forward());
+    EXPECT_LT(scale->factor(), 0.6f);
+    EXPECT_GT(scale->factor(), 0.0f);
 }
 
 }  // namespace
