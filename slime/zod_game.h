@@ -1,0 +1,150 @@
+#pragma once
+// The play screen: pays coins while the player squishes the slime, drops floating coins and
+// crystals on it at random intervals, runs the three timed bonuses (more coins per touch, faster
+// coin and faster crystal drops) that the bonus stars offer for a video, plays the slime's touch
+// sound and owns the screen's small panels: colour, stiffness, touch sound and music.
+//
+// The screen stands still (time scale 0, nothing dropped, slime hidden) until Open, and again
+// after Stop; the touch coins are paid in the late step whether it is open or not, so the maker
+// pays for squishing too.
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "services/sound_player_base.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class Slider;
+class Sprite;
+class SpriteWidget;
+}  // namespace engine
+
+namespace slime {
+
+class BonusStar;
+class MeshDeformer;
+
+class ZodGame : public engine::Component {
+public:
+    static constexpr const char* kTimerBonusKey = "ZodGame_Timer_Bonus";
+    static constexpr const char* kSpawnCoinTimerKey = "ZodGame_X2_Spawn_Coin_timer";
+    static constexpr const char* kSpawnCrystalTimerKey = "ZodGame_X2_Spawn_Crystal_timer";
+    static constexpr const char* kModeKey = "mode";
+    static constexpr const char* kSlimeSoundKey = "SlimeGame_SlimeSoundNum";
+    // Bonus timers are saved on frames whose count is a multiple of this.
+    static constexpr int kSaveEveryFrames = 100;
+    // A picked colour keeps the slime see-through.
+    static constexpr float kSlimeAlpha = 0.78f;
+
+    static ZodGame* Instance();
+
+    bool isStarted = false;
+    engine::Handle<engine::Object> activeGameItem;
+    int mode = 0;
+    bool isTouch = false;
+    // The touch-sound buttons, in the order of slimeSounds; the chosen one wears soundOnSprite.
+    std::vector<engine::Handle<engine::Button>> btnsSlimeSound;
+    std::shared_ptr<engine::Sprite> soundOnSprite, soundOffSprite;
+    engine::Handle<engine::Object> windowSounds;
+    std::vector<services::SoundClip> slimeSounds;
+    services::SoundClip currentSlimeSound;
+    engine::Handle<engine::Object> colorPanel;
+    engine::Handle<engine::Object> btnChangeColor;
+    float basicFOV = 38;
+    float mode4FOV = 44;
+
+    bool isBonusActivate = false;
+    float bonusMultiplierMoney = 2;
+    float timer_Bonus = 0;
+    float timeBonus = 120;
+    engine::Handle<engine::Object> bonusIcon;
+    engine::Handle<engine::SpriteWidget> bonusBar;
+    float rewardMultiplier = 3;
+    float timer_Touch = 0;
+
+    float baseTimeSpawnCoin = 5;
+    float timeRandomCoin = 2;
+    float timeDestroyCoin = 5;
+    float timer_SpawnCoin = 0;
+    bool X2_Spawn_Coin = false;
+    float X2_Spawn_Coin_time = 120;
+    float X2_Spawn_Coin_timer = 0;
+    engine::Handle<engine::Object> X2_Spawn_Coin_Icon;
+    engine::Handle<engine::SpriteWidget> X2_Spawn_Coin_Progress;
+
+    float baseTimeSpawnCrystal = 5;
+    float timeRandomCrystal = 2;
+    float timeDestroyCrystal = 5;
+    float timer_SpawnCrystal = 0;
+    bool X2_Spawn_Crystal = false;
+    float X2_Spawn_Crystal_time = 120;
+    float X2_Spawn_Crystal_timer = 0;
+    engine::Handle<engine::Object> X2_Spawn_Crystal_Icon;
+    engine::Handle<engine::SpriteWidget> X2_Spawn_Crystal_Progress;
+
+    engine::Handle<engine::Object> btnSettingsUI;
+    engine::Handle<engine::Object> windowSettings;
+    engine::Handle<engine::Slider> slider_1;
+    engine::Handle<engine::Slider> slider_3;
+    engine::Handle<MeshDeformer> meshDeformerScript;
+    // The bars of the running bonuses; shown while the screen is open.
+    engine::Handle<engine::Object> BonusPanel;
+    // The screen's 3-D objects beside the slime (the bonus stars), shown while it is open.
+    engine::Handle<engine::Object> playObjects;
+    // 0: the star of the touch-coin multiplier; 1: the star of the double crystal drop.
+    std::vector<engine::Handle<BonusStar>> bonuses;
+    float timeLeftToNextReward = 0;
+
+    // The ambient music and the icon of the button that switches it, with its two pictures.
+    engine::Handle<engine::AudioSource> ambientAudioSource;
+    engine::Handle<engine::SpriteWidget> musicIcon;
+    std::shared_ptr<engine::Sprite> musicOnSprite, musicOffSprite;
+
+    void Open();
+    // Leaving the screen: nothing is dropped and no bonus time is spent until the next Open.
+    void Stop();
+
+    void ActivateBonus(bool resetTimer);
+    void Activate_X2_Coin(bool resetTimer);
+    void Activate_X2_Crystal(bool resetTimer);
+    // Modes 3 and 7 (painting and the photo booth) have no pickups and no bonuses to offer.
+    bool IsCanGenerateCoinAndCrystal() const;
+    void CheckAllBonuses();
+
+    void ChangeColorRirud(glm::vec4 color);
+    void OpenColorPanel();
+    void CloseColorPanel();
+    void OpenSettings();
+    void CloseSettings();
+    void OpenSounds();
+    void CloseSounds();
+
+    void SettingsWasChanged();
+    void UpdateSettings();
+    // A number outside slimeSounds (a damaged save) falls back to the first sound.
+    void ChangeSlimeSound(int num);
+    void ShowIntBanner();
+    void BtnMusic();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateCoinSpawn(float dt);
+    void UpdateCrystalSpawn(float dt);
+    void UpdateTouchBonus(float dt);
+    void UpdateReward(float dt);
+    void SaveBonusTimers();
+    bool IsSaveFrame() const;
+    void ShowPanel(engine::Object* panel, bool shown);
+};
+
+}  // namespace slime

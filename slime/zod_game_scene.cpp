@@ -1,0 +1,278 @@
+#include "slime/zod_game_scene.h"
+
+#include <string>
+
+#include "economy/time_based_item.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/physics3d/box_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hit_area.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/ui_panel.h"
+#include "slime/bonus_star.h"
+#include "slime/color_wheel_picker.h"
+#include "slime/swimming_objects_controller.h"
+#include "slime/zod_game.h"
+#include "slime/zod_game_content.h"
+#include "slime/zod_game_ui_kit.h"
+
+namespace slime {
+namespace {
+
+using engine::Object;
+
+// Below the top bar and the modal dialogs, above the world.
+constexpr int kPanelDepth = 40;
+// The store keys of the stars' video buttons: "timebaseditem_20" and "_21".
+constexpr int kCoinStarButton = 20;
+constexpr int kCrystalStarButton = 21;
+constexpr float kStarCooldownSeconds = 300;
+constexpr float kStarShownSeconds = 25;
+constexpr const char* kTouchSounds[] = {"squish_soft", "squish_wet", "squish_bubbly",
+                                        "squish_sticky"};
+const glm::vec4 kCoinColour{1.0f, 0.78f, 0.2f, 1};
+const glm::vec4 kCrystalColour{0.4f, 0.85f, 1.0f, 1};
+
+// Opens the screen on the first frame, after the kinds have been applied.
+class OpenPlayScreenAtStart : public engine::Component {
+public:
+    int ExecutionOrder() const override { return 100; }
+    void Start() override {
+        if (ZodGame* game = ZodGame::Instance()) game->Open();
+        world().Destroy(this);
+    }
+};
+
+std::shared_ptr<engine::Sprite> UiSprite(engine::World& world, const std::string& name) {
+    return world.resources().Load<engine::Sprite>("UI/" + name);
+}
+
+// One running bonus: its icon with a bar that empties as the time runs out; the row shows only
+// while the bonus runs.
+Object* AddBonusRow(Object& panel, const std::string& name, const std::string& icon,
+                    const std::string& caption, float y, glm::vec4 colour,
+                    engine::Handle<engine::SpriteWidget>& bar) {
+    Object* row = panel.CreateChild(name);
+    row->transform().SetLocalPosition({0, y, 0});
+    ui::Picture(*row, "Back", "panel_dark", {0, 0}, {250, 48}, 0);
+    ui::Picture(*row, "Icon", icon, {-100, 0}, {40, 40}, 1);
+    ui::Text(*row, "Caption", caption, {-56, 0}, {46, 36}, 24, 2, glm::vec4(1));
+    bar = ui::Bar(*row, "Bar", {40, 0}, {150, 22}, colour, 1);
+    row->SetActive(false);
+    return row;
+}
+
+void BuildBonusPanel(Object& ui, ZodGame& game) {
+    Object* panel = ui.CreateChild("BonusPanel");
+    panel->transform().SetLocalPosition({150, 1090, 0});
+    auto* widget = panel->AddComponent<engine::UIPanel>();
+    widget->panelDepth = kPanelDepth;
+    widget->anchors.top = {true, engine::AnchorTarget::SafeArea, 1, -190};
+    widget->anchors.left = {true, engine::AnchorTarget::SafeArea, 0, 25};
+    widget->size = {250, 160};
+    game.BonusPanel = panel;
+    game.bonusIcon =
+        AddBonusRow(*panel, "CoinMultiplier", "icon_coin", "x2", 52, kCoinColour, game.bonusBar);
+    game.X2_Spawn_Coin_Icon = AddBonusRow(*panel, "CoinDrops", "icon_coin", "+", 0,
+                                          {1.0f, 0.6f, 0.3f, 1}, game.X2_Spawn_Coin_Progress);
+    game.X2_Spawn_Crystal_Icon = AddBonusRow(*panel, "CrystalDrops", "icon_crystal", "+", -52,
+                                             kCrystalColour, game.X2_Spawn_Crystal_Progress);
+}
+
+// A card above the screen's buttons with a title and a close icon; hidden until opened.
+Object* AddCard(Object& screen, const std::string& name, const std::string& title, ZodGame& game,
+                void (ZodGame::*close)()) {
+    Object* card = screen.CreateChild(name);
+    card->transform().SetLocalPosition({0, 260, 0});
+    ui::Picture(*card, "Card", "panel", {0, 0}, {640, 380}, 0);
+    ui::Text(*card, "Title", title, {0, 140}, {420, 60}, 40, 1);
+    ui::Button(*card, "Close", "icon_close", {270, 140}, {72, 72}, 1, game,
+               [&game, close] { (game.*close)(); });
+    card->SetActive(false);
+    return card;
+}
+
+void BuildColorPanel(engine::World& world, Object& screen, ZodGame& game) {
+    Object* card = AddCard(screen, "ColorPanel", "Colour", game, &ZodGame::CloseColorPanel);
+    engine::SpriteWidget* wheel =
+        ui::Picture(*card, "ColorWheel", "color_wheel", {-60, -30}, {270, 270}, 1);
+    wheel->gameObject().AddComponent<engine::HitArea>();
+    auto* picker = wheel->gameObject().AddComponent<ColorWheelPicker>();
+    if (auto sprite = UiSprite(world, "color_wheel")) picker->ColorTexture = sprite->texture();
+    engine::SpriteWidget* icon =
+        ui::Picture(*card, "Picked", "button_grey", {200, -30}, {110, 110}, 1);
+    // Starts as the slime's own colour.
+    const auto* renderer = game.activeGameItem->GetComponent<engine::SkinnedMeshRenderer>();
+    if (renderer && renderer->sharedMaterial()) {
+        picker->_colorValue = renderer->sharedMaterial()->GetColor(engine::Material::kColor);
+        icon->color = glm::vec4(glm::vec3(picker->_colorValue), 1);
+    }
+    picker->colorIcon = icon;
+    game.colorPanel = card;
+}
+
+void BuildSettingsPanel(Object& screen, ZodGame& game) {
+    Object* card = AddCard(screen, "SettingsPanel", "Stiffness", game, &ZodGame::CloseSettings);
+    ui::Text(*card, "SpringCaption", "Bounce back", {0, 70}, {500, 44}, 30, 1);
+    game.slider_1 = ui::Slider(*card, "SpringSlider", {0, 20}, {480, 34}, 1);
+    ui::Text(*card, "FollowCaption", "Stretch", {0, -60}, {500, 44}, 30, 1);
+    game.slider_3 = ui::Slider(*card, "FollowSlider", {0, -110}, {480, 34}, 1);
+    for (engine::Slider* slider : {game.slider_1.get(), game.slider_3.get()}) {
+        slider->onChange.Add(&game, "UpdateSettings", [&game](float) { game.UpdateSettings(); });
+    }
+    game.windowSettings = card;
+}
+
+void BuildSoundPanel(engine::World& world, Object& screen, ZodGame& game) {
+    Object* card = AddCard(screen, "SoundPanel", "Touch sound", game, &ZodGame::CloseSounds);
+    game.soundOnSprite = UiSprite(world, "button_pink");
+    game.soundOffSprite = UiSprite(world, "button_grey");
+    const int count = static_cast<int>(std::size(kTouchSounds));
+    for (int n = 0; n < count; ++n) {
+        game.slimeSounds.push_back(
+            world.resources().Load<engine::AudioClip>(std::string("Sounds/") + kTouchSounds[n]));
+        const float x = (static_cast<float>(n) - (count - 1) / 2.0f) * 140;
+        engine::Button* button =
+            ui::Button(*card, "Sound_" + std::to_string(n), "button_grey", {x, -30}, {120, 120}, 1,
+                       game, [&game, n] { game.ChangeSlimeSound(n); });
+        ui::Text(button->gameObject(), "Number", std::to_string(n + 1), {0, 4}, {80, 80}, 52, 2,
+                 glm::vec4(1));
+        game.btnsSlimeSound.push_back(button);
+    }
+    game.windowSounds = card;
+}
+
+// The row of round buttons under the slime that open the panels and switch the music.
+void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
+    struct Entry {
+        const char* name;
+        const char* colour;
+        const char* caption;
+        void (ZodGame::*open)();
+    };
+    const Entry entries[] = {
+        {"BtnColor", "button_pink", "Colour", &ZodGame::OpenColorPanel},
+        {"BtnSettings", "button_blue", "Stiff", &ZodGame::OpenSettings},
+        {"BtnSounds", "button_orange", "Sound", &ZodGame::OpenSounds},
+    };
+    // Left of the games button in the bottom right corner.
+    float x = -280;
+    for (const Entry& e : entries) {
+        engine::Button* button = ui::Button(screen, e.name, e.colour, {x, 0}, {124, 90}, 1, game,
+                                            [&game, open = e.open] { (game.*open)(); });
+        ui::Text(button->gameObject(), "Caption", e.caption, {0, 4}, {108, 56}, 28, 2,
+                 glm::vec4(1));
+        if (std::string(e.name) == "BtnColor") game.btnChangeColor = &button->gameObject();
+        if (std::string(e.name) == "BtnSettings") game.btnSettingsUI = &button->gameObject();
+        x += 134;
+    }
+    game.musicOnSprite = UiSprite(world, "icon_sound_on");
+    game.musicOffSprite = UiSprite(world, "icon_sound_off");
+    engine::Button* music = ui::Button(screen, "BtnMusic", "button_green", {x, 0}, {124, 90}, 1,
+                                       game, [&game] { game.BtnMusic(); });
+    game.musicIcon = ui::Picture(music->gameObject(), "Icon", "icon_sound_on", {0, 4}, {60, 60}, 2);
+}
+
+void BuildScreenUi(engine::World& world, Object& uiRoot, ZodGame& game) {
+    Object* screen = uiRoot.CreateChild("PlayScreenUI");
+    screen->transform().SetLocalPosition({360, 190, 0});
+    auto* panel = screen->AddComponent<engine::UIPanel>();
+    panel->panelDepth = kPanelDepth;
+    panel->anchors.bottom = {true, engine::AnchorTarget::SafeArea, 0, 190};
+    panel->size = {720, 100};
+    BuildButtons(world, *screen, game);
+    BuildColorPanel(world, *screen, game);
+    BuildSettingsPanel(*screen, game);
+    BuildSoundPanel(world, *screen, game);
+    BuildBonusPanel(uiRoot, game);
+}
+
+// A star beside the slime with its video-reward button; the button shows the star when its
+// cooldown is over.
+BonusStar* AddStar(engine::World& world, Object& parent, const std::string& name, glm::vec3 at,
+                   TypeBonusInGame type, int buttonIndex) {
+    Object* root = parent.CreateChild(name);
+    root->transform().SetPosition(at);
+    auto* box = root->AddComponent<engine::BoxCollider>();
+    box->SetSize({2.4f, 1.0f, 2.4f});
+    auto* star = root->AddComponent<BonusStar>();
+    star->type = type;
+    star->timeOff = kStarShownSeconds;
+    star->star3d = content::AddStarModel(world, *root);
+    auto* button = root->AddComponent<economy::TimeBasedItem>();
+    button->itemIndex = buttonIndex;
+    button->rewardType = type == TypeBonusInGame::X2_Coin ? core::TypeOfReward::Bonus_Coin
+                                                          : core::TypeOfReward::Bonus_Crystal;
+    button->timeBetweenOperations = kStarCooldownSeconds;
+    button->available = true;  // offered on the very first start
+    return star;
+}
+
+void BuildPickups(engine::World& world, Object& slime) {
+    const content::DecorationNames names = content::RegisterPlayScreenContent(world);
+    Object* object = world.CreateObject("SwimmingObjectsController");
+    auto* controller = object->AddComponent<SwimmingObjectsController>();
+    // In the slime's own frame, where the cloth's vertices are.
+    controller->parent3dItems = slime.CreateChild("Items3D");
+    controller->parent2dItems = slime.CreateChild("Items2D");
+    controller->coinsParent = slime.CreateChild("Coins");
+    controller->crystalsParent = slime.CreateChild("Crystals");
+    controller->coinTemplate = content::kCoinTemplate;
+    controller->crystalTemplate = content::kCrystalTemplate;
+    controller->flatTemplate = content::kFlatTemplate;
+    controller->resourceSpritesPath_objects = content::kObjectsFolder;
+    controller->objectsNames = names.objects;
+    controller->resourceSpritesPath_sprites3d = content::kObjectIconsFolder;
+    controller->spritesNames3d = names.objects;
+    controller->resourceSpritesPath_sprites2d = content::kFlatSpritesFolder;
+    controller->spritesNames2d = names.flatSprites;
+    controller->randomColors = {{1.0f, 0.45f, 0.7f, 0.9f},
+                                {0.45f, 0.8f, 1.0f, 0.9f},
+                                {1.0f, 0.9f, 0.35f, 0.9f},
+                                {0.6f, 1.0f, 0.55f, 0.9f},
+                                {0.8f, 0.6f, 1.0f, 0.9f}};
+    auto* sound = object->AddComponent<engine::AudioSource>();
+    sound->playOnAwake = false;
+    sound->SetClip(world.resources().Load<engine::AudioClip>("Sounds/coin"));
+    controller->coinSound = sound;
+}
+
+void BuildMusic(engine::World& world, ZodGame& game) {
+    Object* music = world.CreateObject("AmbientMusic");
+    auto* source = music->AddComponent<engine::AudioSource>();
+    source->SetClip(world.resources().Load<engine::AudioClip>("Sounds/music_calm"));
+    source->SetLoop(true);
+    source->SetVolume(0.5f);
+    game.ambientAudioSource = source;
+}
+
+}  // namespace
+
+ZodGame* BuildPlayScreen(engine::World& world, Object& uiRoot, Object& slime,
+                         const PlayScreenOptions& options) {
+    BuildPickups(world, slime);
+
+    Object* object = world.CreateObject("ZodGame");
+    Object* stars = world.CreateObject("PlayScreenObjects");
+    auto* game = object->AddComponent<ZodGame>();
+    game->activeGameItem = &slime;
+    game->playObjects = stars;
+    // Above the slime's rim, left and right, clear of the top bar.
+    game->bonuses.push_back(AddStar(world, *stars, "BonusStar_X2_Coin", {-4.3f, 3, 4.3f},
+                                    TypeBonusInGame::X2_Coin, kCoinStarButton));
+    game->bonuses.push_back(AddStar(world, *stars, "BonusStar_X2_Crystal", {4.3f, 3, 4.3f},
+                                    TypeBonusInGame::X2_Crystal, kCrystalStarButton));
+    BuildScreenUi(world, uiRoot, *game);
+    BuildMusic(world, *game);
+    if (options.openAtStart) object->AddComponent<OpenPlayScreenAtStart>();
+    return game;
+}
+
+}  // namespace slime

@@ -1,0 +1,66 @@
+// The play screen as the main scene shows it, drawn offscreen and compared with its recorded
+// pictures (SQUISH_BLESS=1 records them): the slime with its first pickups, the bonus stars and
+// the running bonuses, then each of its three panels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "assets/generators/pictures.h"
+#include "assets/generators/sounds.h"
+#include "engine/core/world.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/data_folder.h"
+#include "game/main_scene.h"
+#include "games/helix/helix_content.h"
+#include "platform/sdl/gl_renderer.h"
+#include "platform/sdl/test_mode_ad_sdk.h"
+#include "slime/zod_game.h"
+#include "slime/zod_game_scene.h"
+#include "tests/platform/sdl/image_compare.h"
+#include "tests/platform/sdl/offscreen_gl.h"
+
+namespace {
+
+engine::Settings ShippedSettings() {
+    const char* source = std::getenv("SQUISH_SOURCE_DIR");
+    return engine::LoadSettings(
+        std::filesystem::path(source ? source : ".") / "assets/data/settings.default.json", {},
+        [](std::string_view) { return std::nullopt; });
+}
+
+TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
+    std::string why;
+    platform::SdlWindow* window = testing_gl::OffscreenWindow(&why);
+    ASSERT_NE(window, nullptr) << why;
+    engine::WorldConfig config;
+    config.screenSize = window->drawableSize();
+    engine::World world(std::move(config));
+    ASSERT_TRUE(world.AddSystem<platform::GlRenderer>(world)->ready());
+    assets::RegisterGeneratedPictures(world.resources());
+    assets::RegisterGeneratedSounds(world.resources());
+    engine::SettingsSystem::Install(world, ShippedSettings());
+    platform::TestModeAdSdk::Install(world);
+    helix::RegisterHelix(world, engine::DataFolder());
+    world.scenes().Register("Main", 0, [](engine::World& w, engine::Scene& scene) {
+        game::BuildMainScene(w, scene);
+        slime::BuildPlayScreen(w, *w.Find("UI Root"), *w.Find("Slime"), {.openAtStart = true});
+    });
+    ASSERT_TRUE(world.scenes().LoadSceneNow("Main"));
+    testing_gl::RenderFrames(world, 5);
+    slime::ZodGame* game = slime::ZodGame::Instance();
+    ASSERT_NE(game, nullptr);
+    game->ActivateBonus(true);
+    game->Activate_X2_Coin(true);
+    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 40), "play_screen");
+
+    game->OpenColorPanel();
+    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 2), "play_screen_colour");
+    game->OpenSettings();
+    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 2),
+                                       "play_screen_stiffness");
+    game->OpenSounds();
+    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 2), "play_screen_sounds");
+}
+
+}  // namespace
