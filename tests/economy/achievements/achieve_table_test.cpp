@@ -3,9 +3,14 @@
 #include <fstream>
 #include <set>
 
+#include "assets/generators/pictures.h"
 #include "economy/achievements/achieve_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
+#include "platform/headless/headless_runner.h"
+#include "services/language_texts.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -25,6 +30,24 @@ TEST(AchieveTableTest, TheShippedTableHasEveryKindOnceWithRisingTargets) {
         EXPECT_GT(row.levels[0], 0);
     }
     EXPECT_EQ(kinds.size(), 19u);
+}
+
+TEST(AchieveTableTest, TheMainScenesWindowListsEveryShippedRowUnderItsOwnName) {
+    engine::World world;
+    platform::HeadlessRunner runner(world);
+    assets::RegisterGeneratedPictures(world.resources());
+    engine::LogCapture log;
+    world.BeginConstruction();
+    services::BuildLanguageTexts(world);
+    economy::AchieveManager& manager =
+        economy::BuildAchievements(world, *world.CreateObject("UI Root"));
+    world.EndConstruction();
+    runner.RunFrames(4);
+    ASSERT_TRUE(manager.isInit);
+    EXPECT_EQ(manager.achievesGrid->gameObject().childCount(), 19u);
+    EXPECT_FALSE(log.ContainsPart("Dont Found"));
+    EXPECT_EQ(manager.GetAchieveWithType(TypeAchive::CollectMoney)->label->text,
+              "Coins collected: 0/1000");
 }
 
 TEST(AchieveTableTest, ABrokenRowIsNamedWithItsFieldAndLeftOut) {
