@@ -1,6 +1,7 @@
 #include "economy/custom_currency_data.h"
 
 #include "core/stored_values.h"
+#include "economy/achievements/achieve_manager.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -43,6 +44,11 @@ void CustomCurrencyData::AddCustomCurrency(int value) {
     currentValue = core::SaturatingAdd(currentValue, value);
     SaveCurrency();
     OnCustomCurrencyChange.Raise(currentValue);
+    if (value > 0) {
+        if (AchieveManager* achievements = AchieveManager::Instance()) {
+            achievements->AddLevel(TypeAchive::CollectCrystal, value);
+        }
+    }
     PlaySound(getCCSound);
 }
 

@@ -7,6 +7,7 @@
 #include "core/ads_api.h"
 #include "core/catalogue_api.h"
 #include "core/stored_values.h"
+#include "economy/achievements/achieve_manager.h"
 #include "economy/lock_item.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
@@ -90,12 +91,15 @@ void RewardedVideoController::Update() {
 }
 
 int RewardedVideoController::AddCurrency(int value, bool isAddAchievement) {
-    // The coins it marks are the ones the achievements will count; there are none in the game yet.
-    (void)isAddAchievement;
     OnCurrencyChange.Raise(value);
     currencyUpdateSpeed = std::max(100.0f, std::fabs(static_cast<float>(value)));
     currency = core::SaturatingAdd(currency, value);
     SaveCurrency();
+    if (value > 0 && isAddAchievement) {
+        if (AchieveManager* achievements = AchieveManager::Instance()) {
+            achievements->AddLevel(TypeAchive::CollectMoney, value);
+        }
+    }
     return value;
 }
 

@@ -3,6 +3,7 @@
 #include "core/ads_api.h"
 #include "core/bonus_star_api.h"
 #include "core/game_clock.h"
+#include "economy/achievements/achieve_manager.h"
 #include "economy/rewarded_video_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -120,6 +121,12 @@ void TimeBasedItem::OnVideoShown() {
     available = false;
     UpdateEffect();
     RemoveVideoShownHandler();
+    // The chests are the buttons numbered 0, 1 and 10000.
+    if (itemIndex == 0 || itemIndex == 1 || itemIndex == 10000) {
+        if (AchieveManager* achievements = AchieveManager::Instance()) {
+            achievements->AddLevel(TypeAchive::OpenChest, 1);
+        }
+    }
 }
 
 void TimeBasedItem::RemoveVideoShownHandler() {

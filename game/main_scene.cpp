@@ -2,15 +2,17 @@
 
 #include "ads/ads_objects.h"
 #include "catalogue/loading_screen.h"
+#include "economy/achievements/achieve_manager.h"
 #include "economy/ui/economy_ui.h"
-#include "games/helix/helix_content.h"
-#include "services/sound_player.h"
-#include "slime/slime_scene.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
+#include "games/helix/helix_content.h"
+#include "services/language_texts.h"
+#include "services/sound_player.h"
+#include "slime/slime_scene.h"
 
 namespace game {
 namespace {
@@ -55,11 +57,14 @@ void BuildLoadingScreen(engine::World& world) {
 
 void BuildMainScene(engine::World& world, engine::Scene&) {
     ads::BuildAds(world);
+    // First: the builders after it take their texts from it as they build.
+    services::BuildLanguageTexts(world);
     services::CreateSoundPlayer(world);
     slime::BuildSlime(world);
     engine::Object* ui = world.CreateObject("UI Root");
     ui->AddComponent<engine::UIRoot>()->manualHeight = kUiHeight;
     economy::BuildEconomyUi(world, *ui);
+    economy::BuildAchievements(world, *ui);
     helix::BuildHelixInMainScene(world, *ui);
     BuildLoadingScreen(world);
 }
