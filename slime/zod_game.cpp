@@ -80,7 +80,6 @@ void ZodGame::Open() {
     outside::ShowCoinCounter();
     outside::CountPlayTimeInSlimeGame();
 
-    SetShown(BonusPanel, true);
     SetShown(playObjects, true);
     isStarted = true;
     world().time().timeScale = 1;
@@ -101,7 +100,6 @@ void ZodGame::Stop() {
     // Saved now rather than at the next hundredth frame, so no paid second is lost.
     SaveBonusTimers();
     isStarted = false;
-    SetShown(BonusPanel, false);
     SetShown(playObjects, false);
 }
 

@@ -92,7 +92,7 @@ public:
     engine::Handle<engine::Slider> slider_1;
     engine::Handle<engine::Slider> slider_3;
     engine::Handle<MeshDeformer> meshDeformerScript;
-    // The bars of the running bonuses; shown while the screen is open.
+    // The panel of the prize wheel and the daily rewards, opened by its own buttons.
     engine::Handle<engine::Object> BonusPanel;
     // The screen's 3-D objects beside the slime (the bonus stars), shown while it is open.
     engine::Handle<engine::Object> playObjects;

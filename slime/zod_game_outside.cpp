@@ -1,8 +1,10 @@
 #include "slime/zod_game_outside.h"
 
+#include "economy/achievements/time_counter.h"
 #include "economy/rewarded_video_controller.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
+#include "services/language_texts.h"
 
 namespace slime::outside {
 
@@ -14,6 +16,17 @@ void ShowCoinCounter() {
     }
 }
 
-void CountPlayTimeInSlimeGame() {}
+void CountPlayTimeInSlimeGame() {
+    if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
+        counter->ChangeType(economy::TimeCounterType::InSlimeGame);
+    }
+}
+
+std::string Text(std::string_view key, std::string_view fallback) {
+    if (services::LanguageTexts* texts = services::LanguageTexts::Instance()) {
+        return texts->GetText(key);
+    }
+    return std::string(fallback);
+}
 
 }  // namespace slime::outside

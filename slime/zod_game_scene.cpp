@@ -21,6 +21,7 @@
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
 #include "slime/zod_game_content.h"
+#include "slime/zod_game_outside.h"
 #include "slime/zod_game_ui_kit.h"
 
 namespace slime {
@@ -50,6 +51,30 @@ public:
     }
 };
 
+// Puts the screen's fixed labels into the player's language when the scene first runs, once the
+// texts are there.
+class PlayScreenTexts : public engine::Component {
+public:
+    std::vector<std::pair<engine::Handle<engine::Label>, std::string>> labels;
+    void Start() override {
+        for (const auto& [label, key] : labels) {
+            if (label) label->text = outside::Text(key, label->text);
+        }
+    }
+};
+
+// A label whose text comes from the text table under key, with its English text until then.
+engine::Label* TableText(ZodGame& game, Object& parent, const std::string& name,
+                         const std::string& key, const std::string& english, glm::vec2 position,
+                         glm::vec2 size, float fontSize, int depth,
+                         glm::vec4 colour = {0.24f, 0.16f, 0.36f, 1}) {
+    engine::Label* label = ui::Text(parent, name, english, position, size, fontSize, depth, colour);
+    auto* texts = game.gameObject().GetComponent<PlayScreenTexts>();
+    if (!texts) texts = game.gameObject().AddComponent<PlayScreenTexts>();
+    texts->labels.emplace_back(label, key);
+    return label;
+}
+
 std::shared_ptr<engine::Sprite> UiSprite(engine::World& world, const std::string& name) {
     return world.resources().Load<engine::Sprite>("UI/" + name);
 }
@@ -69,15 +94,14 @@ Object* AddBonusRow(Object& panel, const std::string& name, const std::string& i
     return row;
 }
 
-void BuildBonusPanel(Object& ui, ZodGame& game) {
-    Object* panel = ui.CreateChild("BonusPanel");
+void BuildBonusBars(Object& ui, ZodGame& game) {
+    Object* panel = ui.CreateChild("BonusBars");
     panel->transform().SetLocalPosition({150, 1090, 0});
     auto* widget = panel->AddComponent<engine::UIPanel>();
     widget->panelDepth = kPanelDepth;
     widget->anchors.top = {true, engine::AnchorTarget::SafeArea, 1, -190};
     widget->anchors.left = {true, engine::AnchorTarget::SafeArea, 0, 25};
     widget->size = {250, 160};
-    game.BonusPanel = panel;
     game.bonusIcon =
         AddBonusRow(*panel, "CoinMultiplier", "icon_coin", "x2", 52, kCoinColour, game.bonusBar);
     game.X2_Spawn_Coin_Icon = AddBonusRow(*panel, "CoinDrops", "icon_coin", "+", 0,
@@ -87,12 +111,12 @@ void BuildBonusPanel(Object& ui, ZodGame& game) {
 }
 
 // A card above the screen's buttons with a title and a close icon; hidden until opened.
-Object* AddCard(Object& screen, const std::string& name, const std::string& title, ZodGame& game,
-                void (ZodGame::*close)()) {
+Object* AddCard(Object& screen, const std::string& name, const std::string& titleKey,
+                const std::string& title, ZodGame& game, void (ZodGame::*close)()) {
     Object* card = screen.CreateChild(name);
     card->transform().SetLocalPosition({0, 260, 0});
     ui::Picture(*card, "Card", "panel", {0, 0}, {640, 380}, 0);
-    ui::Text(*card, "Title", title, {0, 140}, {420, 60}, 40, 1);
+    TableText(game, *card, "Title", titleKey, title, {0, 140}, {420, 60}, 40, 1);
     ui::Button(*card, "Close", "icon_close", {270, 140}, {72, 72}, 1, game,
                [&game, close] { (game.*close)(); });
     card->SetActive(false);
@@ -100,7 +124,8 @@ Object* AddCard(Object& screen, const std::string& name, const std::string& titl
 }
 
 void BuildColorPanel(engine::World& world, Object& screen, ZodGame& game) {
-    Object* card = AddCard(screen, "ColorPanel", "Colour", game, &ZodGame::CloseColorPanel);
+    Object* card =
+        AddCard(screen, "ColorPanel", "ZodGame_Colour", "Colour", game, &ZodGame::CloseColorPanel);
     engine::SpriteWidget* wheel =
         ui::Picture(*card, "ColorWheel", "color_wheel", {-60, -30}, {270, 270}, 1);
     wheel->gameObject().AddComponent<engine::HitArea>();
@@ -119,7 +144,8 @@ void BuildColorPanel(engine::World& world, Object& screen, ZodGame& game) {
 }
 
 void BuildSettingsPanel(Object& screen, ZodGame& game) {
-    Object* card = AddCard(screen, "SettingsPanel", "Stiffness", game, &ZodGame::CloseSettings);
+    Object* card = AddCard(screen, "SettingsPanel", "ZodGame_Stiffness", "Stiffness", game,
+                           &ZodGame::CloseSettings);
     ui::Text(*card, "SpringCaption", "Bounce back", {0, 70}, {500, 44}, 30, 1);
     game.slider_1 = ui::Slider(*card, "SpringSlider", {0, 20}, {480, 34}, 1);
     ui::Text(*card, "FollowCaption", "Stretch", {0, -60}, {500, 44}, 30, 1);
@@ -131,7 +157,8 @@ void BuildSettingsPanel(Object& screen, ZodGame& game) {
 }
 
 void BuildSoundPanel(engine::World& world, Object& screen, ZodGame& game) {
-    Object* card = AddCard(screen, "SoundPanel", "Touch sound", game, &ZodGame::CloseSounds);
+    Object* card =
+        AddCard(screen, "SoundPanel", "ZodGame_Sounds", "Sounds", game, &ZodGame::CloseSounds);
     game.soundOnSprite = UiSprite(world, "button_pink");
     game.soundOffSprite = UiSprite(world, "button_grey");
     const int count = static_cast<int>(std::size(kTouchSounds));
@@ -154,21 +181,22 @@ void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
     struct Entry {
         const char* name;
         const char* colour;
+        const char* captionKey;
         const char* caption;
         void (ZodGame::*open)();
     };
     const Entry entries[] = {
-        {"BtnColor", "button_pink", "Colour", &ZodGame::OpenColorPanel},
-        {"BtnSettings", "button_blue", "Stiff", &ZodGame::OpenSettings},
-        {"BtnSounds", "button_orange", "Sound", &ZodGame::OpenSounds},
+        {"BtnColor", "button_pink", "ZodGame_Colour", "Colour", &ZodGame::OpenColorPanel},
+        {"BtnSettings", "button_blue", "ZodGame_Stiffness", "Stiffness", &ZodGame::OpenSettings},
+        {"BtnSounds", "button_orange", "ZodGame_Sounds", "Sounds", &ZodGame::OpenSounds},
     };
     // Left of the games button in the bottom right corner.
     float x = -280;
     for (const Entry& e : entries) {
         engine::Button* button = ui::Button(screen, e.name, e.colour, {x, 0}, {124, 90}, 1, game,
                                             [&game, open = e.open] { (game.*open)(); });
-        ui::Text(button->gameObject(), "Caption", e.caption, {0, 4}, {108, 56}, 28, 2,
-                 glm::vec4(1));
+        TableText(game, button->gameObject(), "Caption", e.captionKey, e.caption, {0, 4}, {108, 56},
+                  26, 2, glm::vec4(1));
         if (std::string(e.name) == "BtnColor") game.btnChangeColor = &button->gameObject();
         if (std::string(e.name) == "BtnSettings") game.btnSettingsUI = &button->gameObject();
         x += 134;
@@ -191,7 +219,7 @@ void BuildScreenUi(engine::World& world, Object& uiRoot, ZodGame& game) {
     BuildColorPanel(world, *screen, game);
     BuildSettingsPanel(*screen, game);
     BuildSoundPanel(world, *screen, game);
-    BuildBonusPanel(uiRoot, game);
+    BuildBonusBars(uiRoot, game);
 }
 
 // A star beside the slime with its video-reward button; the button shows the star when its

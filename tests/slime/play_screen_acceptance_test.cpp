@@ -1,0 +1,89 @@
+// The road of touching the slime, end to end in the main scene on a save file: one finger held
+// on the slime for ten seconds by an input script, then the save file's coin balance is the start
+// balance plus the touch coins of the schedule plus ten for every floating coin the finger took.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/wallet_api.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_mixer.h"
+#include "engine/core/input_script.h"
+#include "engine/core/world.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/data_folder.h"
+#include "engine/store/key_value_store.h"
+#include "game/game_scenes.h"
+#include "game/main_scene.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/headless/scripted_ad_sdk.h"
+#include "slime/zod_game.h"
+#include "slime/zod_game_scene.h"
+#include "tests/engine/store/temp_folder.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The main scene's start balance.
+constexpr int kStartCoins = 300;
+
+// Pixels of the default 720 × 1280 window: the middle of the slime, held for 600 frames.
+constexpr const char* kScript = R"(# one finger on the slime for ten seconds
+20 down 0 360 640
+620 up 0 360 640
+)";
+
+// The touch-coin rule per held frame of 1/60 s (see the play screen tests).
+int ScheduledTouchCoins(int heldFrames) {
+    float countdown = 0, touch = 0;
+    int coins = 0;
+    for (int f = 0; f < heldFrames; ++f) {
+        touch += kFrame;
+        if (countdown <= 0) {
+            countdown = 1;
+            ++coins;
+        } else {
+            countdown -= kFrame * (std::min(touch, 6.0f) * 0.5f + 3);
+        }
+    }
+    return coins;
+}
+
+TEST(PlayScreenAcceptance, TenSecondsOfSquishingEndInTheSaveFile) {
+    store_test::TempFolder folder;
+    const std::filesystem::path save = folder.path() / "progress.db";
+    int heldFrames = 0, touchCoins = 0, pickupCoins = 0;
+    {
+        engine::WorldConfig config;
+        config.store = engine::KeyValueStore::OpenFile(save);
+        engine::World world(std::move(config));
+        world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
+        engine::SettingsSystem::Install(
+            world, engine::LoadSettings(engine::DataFile("settings.default.json"), {},
+                                        [](std::string_view) { return std::nullopt; }));
+        platform::ScriptedAdSdk::Install(world);
+        game::RegisterScenes(world);
+        world.scenes().Register("MainWithPlayScreen", -1, [](engine::World& w, engine::Scene& s) {
+            game::BuildMainScene(w, s);
+            slime::BuildPlayScreen(w, *w.Find("UI Root"), *w.Find("Slime"), {.openAtStart = true});
+        });
+        ASSERT_TRUE(world.scenes().LoadSceneNow("MainWithPlayScreen"));
+        engine::Lived counter;
+        core::WalletApi::OnCurrencyChange.Add(&counter, "count", [&](int amount) {
+            (amount == 1 ? touchCoins : pickupCoins) += amount;
+        });
+        platform::HeadlessRunner runner(world, kFrame);
+        runner.SetScript(engine::ParseInputScript(kScript).events);
+        runner.SetAfterFrame([&](uint64_t) { heldFrames += slime::ZodGame::Instance()->isTouch; });
+        runner.RunFrames(700);
+        world.store().Flush();
+    }
+    // The finger holds from the frame it comes down to the frame it lifts, both included.
+    EXPECT_EQ(heldFrames, 601);
+    EXPECT_EQ(touchCoins, ScheduledTouchCoins(heldFrames));
+    EXPECT_EQ(pickupCoins % 10, 0);
+    auto reopened = engine::KeyValueStore::OpenFile(save);
+    EXPECT_EQ(reopened->GetInt("shopcurrency", -1), kStartCoins + touchCoins + pickupCoins);
+}
+
+}  // namespace
