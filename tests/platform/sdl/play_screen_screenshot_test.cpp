@@ -1,10 +1,11 @@
 // The play screen as the main scene shows it, drawn offscreen and compared with its recorded
-// pictures (SQUISH_BLESS=1 records them): the slime with its first pickups, the bonus stars and
-// the running bonuses, then each of its three panels.
+// pictures (SQUISH_BLESS=1 records them): the slime with its decorations and first pickups, the
+// bonus stars and the running bonuses, then each of its three panels.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "assets/generators/pictures.h"
 #include "assets/generators/sounds.h"
@@ -15,6 +16,7 @@
 #include "games/helix/helix_content.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
+#include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
 #include "slime/zod_game_scene.h"
 #include "tests/platform/sdl/image_compare.h"
@@ -52,6 +54,14 @@ TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     ASSERT_NE(game, nullptr);
     game->ActivateBonus(true);
     game->Activate_X2_Coin(true);
+    // Decorations as a slime of the catalogue brings them: beads, stars and mini glitter.
+    slime::SwimmingObjectsController* items = slime::SwimmingObjectsController::Instance();
+    for (const auto& [number, flat, count] : {std::tuple{0, false, 4}, std::tuple{4, false, 3},
+                                              std::tuple{2, true, 6}, std::tuple{-15, true, 12}}) {
+        items->SetItem(number, flat);
+        items->CreateObjects(count);
+        testing_gl::RenderFrames(world, 1);
+    }
     testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 40), "play_screen");
 
     game->OpenColorPanel();
