@@ -1,7 +1,7 @@
 #pragma once
-// The play screen on the slime, as a scene builds them, with a wallet and a crystal store that
-// only count what they are paid, on the headless back end at 1/60 s a frame. Fingers go down at
-// the screen points above points of the slime, through the real touch input.
+// The play screen on the slime, as a scene builds them, with the sound player, a wallet and a
+// crystal store that only count what they are paid, on the headless back end at 1/60 s a frame.
+// Fingers go down at the screen points above points of the slime, through the real touch input.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,8 +10,11 @@
 #include "assets/generators/sounds.h"
 #include "core/crystal_api.h"
 #include "core/wallet_api.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_mixer.h"
 #include "engine/core/instance.h"
 #include "engine/ui/ui_root.h"
+#include "services/sound_player.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
 #include "slime/zod_game_scene.h"
@@ -47,9 +50,11 @@ class PlayScreenFixture : public SlimeSceneFixture {
 protected:
     // Builds the scene; the screen is not open yet.
     void BuildPlayScreen() {
+        world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
         assets::RegisterGeneratedPictures(world.resources());
         assets::RegisterGeneratedSounds(world.resources());
         world.scenes().Register("Play", 0, [this](engine::World& w, engine::Scene&) {
+            sound = services::CreateSoundPlayer(w);
             engine::Object* slimeObject =
                 slime::BuildSlime(w, {.startKind = 1, .activateAtStart = false});
             engine::Object* ui = w.CreateObject("UI Root");
@@ -73,6 +78,7 @@ protected:
         runner.RunFrames(3);
     }
 
+    services::SoundPlayer* sound = nullptr;
     slime::ZodGame* game = nullptr;
     slime::SwimmingObjectsController* controller = nullptr;
     CountingWallet* wallet = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
@@ -106,6 +107,23 @@ TEST_F(PlayScreenFixture, TheFirstTouchPaysAtOnceAndLaterTouchesCarryTheCountdow
     Press(0, middle);
     runner.RunFrame();
     EXPECT_EQ(wallet->coins, 1) << "a quick re-touch does not pay again at once";
+}
+
+TEST_F(PlayScreenFixture, TheTouchSoundLoopsWhileTheSlimeIsSquishedAndStopsOnRelease) {
+    BuildPlayScreen();
+    OpenQuietly();
+    game->ChangeSlimeSound(1);
+    const engine::AudioSource& loop = *sound->loopSoundSource;
+    ASSERT_FALSE(loop.isPlaying());
+    Press(0, {0, 0, 1});
+    runner.RunFrames(3);
+    EXPECT_TRUE(loop.isPlaying());
+    ASSERT_NE(loop.clip(), nullptr);
+    EXPECT_EQ(loop.clip()->name(), game->slimeSounds[1]->name());
+    Lift(0, {0, 0, 1});
+    runner.RunFrames(2);
+    EXPECT_FALSE(loop.isPlaying());
+    EXPECT_EQ(game->timer_Touch, 0);
 }
 
 TEST_F(PlayScreenFixture, BonusTimersAreSavedEveryHundredFramesAndTheirEndReoffersTheStar) {
