@@ -6,20 +6,16 @@
 #include <glm/glm.hpp>
 #include <memory>
 
-#include "assets/generators/pictures.h"
-#include "assets/generators/sounds.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/data_folder.h"
-#include "game/main_scene.h"
-#include "games/helix/helix_content.h"
+#include "game/game_scenes.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/scripted_ad_sdk.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
-#include "slime/zod_game_scene.h"
 
 namespace {
 
@@ -30,14 +26,8 @@ void BM_PlayScreenFrame(benchmark::State& state) {
         world, engine::LoadSettings(engine::DataFile("settings.default.json"), {},
                                     [](std::string_view) { return std::nullopt; }));
     platform::ScriptedAdSdk::Install(world);
-    assets::RegisterGeneratedSounds(world.resources());
-    assets::RegisterGeneratedPictures(world.resources());
-    helix::RegisterHelix(world, engine::DataFolder());
-    world.scenes().Register("Main", 0, [](engine::World& w, engine::Scene& scene) {
-        game::BuildMainScene(w, scene);
-        slime::BuildPlayScreen(w, *w.Find("UI Root"), *w.Find("Slime"), {.openAtStart = true});
-    });
-    world.scenes().LoadSceneNow("Main");
+    game::RegisterScenes(world);
+    world.scenes().LoadSceneNow(game::kMainScene);
     platform::HeadlessRunner runner(world);
     runner.RunFrames(5);
     auto* items = slime::SwimmingObjectsController::Instance();

@@ -13,6 +13,7 @@
 #include "services/language_texts.h"
 #include "services/sound_player.h"
 #include "slime/slime_scene.h"
+#include "slime/zod_game_scene.h"
 
 namespace game {
 namespace {
@@ -60,11 +61,14 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     // First: the builders after it take their texts from it as they build.
     services::BuildLanguageTexts(world);
     services::CreateSoundPlayer(world);
-    slime::BuildSlime(world);
+    // The play screen switches the slime on when it opens.
+    engine::Object* slimeObject = slime::BuildSlime(world, {.activateAtStart = false});
     engine::Object* ui = world.CreateObject("UI Root");
     ui->AddComponent<engine::UIRoot>()->manualHeight = kUiHeight;
     economy::BuildEconomyUi(world, *ui);
     economy::BuildAchievements(world, *ui);
+    // Until the selection screen exists, the game opens straight onto the play screen.
+    slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = true});
     helix::BuildHelixInMainScene(world, *ui);
     BuildLoadingScreen(world);
 }

@@ -7,6 +7,7 @@
 #include "economy/achievements/time_counter.h"
 #include "services/language_texts.h"
 #include "services/vibration.h"
+#include "slime/zod_game.h"
 
 namespace helix::outside {
 
@@ -40,6 +41,8 @@ std::string LevelPassedText(int level) {
 
 void OnGameOpened() {
     ShowPlusButtons(false);
+    // The play screen is left: its bonus time must not drain while the tower is played.
+    if (slime::ZodGame* playScreen = slime::ZodGame::Instance()) playScreen->Stop();
     // RateDialog.canShowInRuntime = false.
     if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
         counter->ChangeType(economy::TimeCounterType::InHelixGame);
@@ -57,6 +60,8 @@ void OnGameClosed() {
     if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
         counter->ChangeType(economy::TimeCounterType::None);
     }
+    // With no selection screen yet, closing the game goes back to the play screen.
+    if (slime::ZodGame* playScreen = slime::ZodGame::Instance()) playScreen->Open();
 }
 
 void ShowPlusButtons(bool /*show*/) {

@@ -14,11 +14,9 @@
 #include "engine/scene/data_folder.h"
 #include "engine/store/key_value_store.h"
 #include "game/game_scenes.h"
-#include "game/main_scene.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/scripted_ad_sdk.h"
 #include "slime/zod_game.h"
-#include "slime/zod_game_scene.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -63,11 +61,7 @@ TEST(PlayScreenAcceptance, TenSecondsOfSquishingEndInTheSaveFile) {
                                         [](std::string_view) { return std::nullopt; }));
         platform::ScriptedAdSdk::Install(world);
         game::RegisterScenes(world);
-        world.scenes().Register("MainWithPlayScreen", -1, [](engine::World& w, engine::Scene& s) {
-            game::BuildMainScene(w, s);
-            slime::BuildPlayScreen(w, *w.Find("UI Root"), *w.Find("Slime"), {.openAtStart = true});
-        });
-        ASSERT_TRUE(world.scenes().LoadSceneNow("MainWithPlayScreen"));
+        ASSERT_TRUE(world.scenes().LoadSceneNow(game::kMainScene));
         engine::Lived counter;
         core::WalletApi::OnCurrencyChange.Add(&counter, "count", [&](int amount) {
             (amount == 1 ? touchCoins : pickupCoins) += amount;

@@ -7,18 +7,14 @@
 #include <filesystem>
 #include <tuple>
 
-#include "assets/generators/pictures.h"
-#include "assets/generators/sounds.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/data_folder.h"
-#include "game/main_scene.h"
-#include "games/helix/helix_content.h"
+#include "game/game_scenes.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
-#include "slime/zod_game_scene.h"
 #include "tests/platform/sdl/image_compare.h"
 #include "tests/platform/sdl/offscreen_gl.h"
 
@@ -39,16 +35,10 @@ TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     config.screenSize = window->drawableSize();
     engine::World world(std::move(config));
     ASSERT_TRUE(world.AddSystem<platform::GlRenderer>(world)->ready());
-    assets::RegisterGeneratedPictures(world.resources());
-    assets::RegisterGeneratedSounds(world.resources());
     engine::SettingsSystem::Install(world, ShippedSettings());
     platform::TestModeAdSdk::Install(world);
-    helix::RegisterHelix(world, engine::DataFolder());
-    world.scenes().Register("Main", 0, [](engine::World& w, engine::Scene& scene) {
-        game::BuildMainScene(w, scene);
-        slime::BuildPlayScreen(w, *w.Find("UI Root"), *w.Find("Slime"), {.openAtStart = true});
-    });
-    ASSERT_TRUE(world.scenes().LoadSceneNow("Main"));
+    game::RegisterScenes(world);
+    ASSERT_TRUE(world.scenes().LoadSceneNow(game::kMainScene));
     testing_gl::RenderFrames(world, 5);
     slime::ZodGame* game = slime::ZodGame::Instance();
     ASSERT_NE(game, nullptr);
