@@ -18,10 +18,12 @@
 #include "platform/headless/scripted_ad_sdk.h"
 #include "slime/zod_game.h"
 #include "tests/engine/store/temp_folder.h"
+#include "tests/slime/touch_coin_schedule.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using touch_coins::kFrame;
+using touch_coins::ScheduledTouchCoins;
 // The main scene's start balance.
 constexpr int kStartCoins = 300;
 
@@ -30,22 +32,6 @@ constexpr const char* kScript = R"(# one finger on the slime for ten seconds
 20 down 0 360 640
 620 up 0 360 640
 )";
-
-// The touch-coin rule per held frame of 1/60 s (see the play screen tests).
-int ScheduledTouchCoins(int heldFrames) {
-    float countdown = 0, touch = 0;
-    int coins = 0;
-    for (int f = 0; f < heldFrames; ++f) {
-        touch += kFrame;
-        if (countdown <= 0) {
-            countdown = 1;
-            ++coins;
-        } else {
-            countdown -= kFrame * (std::min(touch, 6.0f) * 0.5f + 3);
-        }
-    }
-    return coins;
-}
 
 TEST(PlayScreenAcceptance, TenSecondsOfSquishingEndInTheSaveFile) {
     store_test::TempFolder folder;
