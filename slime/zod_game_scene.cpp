@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/time_based_item.h"
+#include "economy/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -68,7 +69,8 @@ engine::Label* TableText(ZodGame& game, Object& parent, const std::string& name,
                          const std::string& key, const std::string& english, glm::vec2 position,
                          glm::vec2 size, float fontSize, int depth,
                          glm::vec4 colour = {0.24f, 0.16f, 0.36f, 1}) {
-    engine::Label* label = ui::Text(parent, name, english, position, size, fontSize, depth, colour);
+    engine::Label* label =
+        economy::ui::AddText(parent, name, english, position, size, fontSize, depth, colour);
     auto* texts = game.gameObject().GetComponent<PlayScreenTexts>();
     if (!texts) texts = game.gameObject().AddComponent<PlayScreenTexts>();
     texts->labels.emplace_back(label, key);
@@ -86,9 +88,9 @@ Object* AddBonusRow(Object& panel, const std::string& name, const std::string& i
                     engine::Handle<engine::SpriteWidget>& bar) {
     Object* row = panel.CreateChild(name);
     row->transform().SetLocalPosition({0, y, 0});
-    ui::Picture(*row, "Back", "panel_dark", {0, 0}, {250, 48}, 0);
-    ui::Picture(*row, "Icon", icon, {-100, 0}, {40, 40}, 1);
-    ui::Text(*row, "Caption", caption, {-56, 0}, {46, 36}, 24, 2, glm::vec4(1));
+    economy::ui::AddPicture(*row, "Back", "panel_dark", {0, 0}, {250, 48}, 0);
+    economy::ui::AddPicture(*row, "Icon", icon, {-100, 0}, {40, 40}, 1);
+    economy::ui::AddText(*row, "Caption", caption, {-56, 0}, {46, 36}, 24, 2, glm::vec4(1));
     bar = ui::Bar(*row, "Bar", {40, 0}, {150, 22}, colour, 1);
     row->SetActive(false);
     return row;
@@ -115,7 +117,7 @@ Object* AddCard(Object& screen, const std::string& name, const std::string& titl
                 const std::string& title, ZodGame& game, void (ZodGame::*close)()) {
     Object* card = screen.CreateChild(name);
     card->transform().SetLocalPosition({0, 260, 0});
-    ui::Picture(*card, "Card", "panel", {0, 0}, {640, 380}, 0);
+    economy::ui::AddPicture(*card, "Card", "panel", {0, 0}, {640, 380}, 0);
     TableText(game, *card, "Title", titleKey, title, {0, 140}, {420, 60}, 40, 1);
     ui::Button(*card, "Close", "icon_close", {270, 140}, {72, 72}, 1, game,
                [&game, close] { (game.*close)(); });
@@ -127,12 +129,12 @@ void BuildColorPanel(engine::World& world, Object& screen, ZodGame& game) {
     Object* card =
         AddCard(screen, "ColorPanel", "ZodGame_Colour", "Colour", game, &ZodGame::CloseColorPanel);
     engine::SpriteWidget* wheel =
-        ui::Picture(*card, "ColorWheel", "color_wheel", {-60, -30}, {270, 270}, 1);
+        economy::ui::AddPicture(*card, "ColorWheel", "color_wheel", {-60, -30}, {270, 270}, 1);
     wheel->gameObject().AddComponent<engine::HitArea>();
     auto* picker = wheel->gameObject().AddComponent<ColorWheelPicker>();
     if (auto sprite = UiSprite(world, "color_wheel")) picker->ColorTexture = sprite->texture();
     engine::SpriteWidget* icon =
-        ui::Picture(*card, "Picked", "button_grey", {200, -30}, {110, 110}, 1);
+        economy::ui::AddPicture(*card, "Picked", "button_grey", {200, -30}, {110, 110}, 1);
     // Starts as the slime's own colour.
     const auto* renderer = game.activeGameItem->GetComponent<engine::SkinnedMeshRenderer>();
     if (renderer && renderer->sharedMaterial()) {
@@ -146,9 +148,9 @@ void BuildColorPanel(engine::World& world, Object& screen, ZodGame& game) {
 void BuildSettingsPanel(Object& screen, ZodGame& game) {
     Object* card = AddCard(screen, "SettingsPanel", "ZodGame_Stiffness", "Stiffness", game,
                            &ZodGame::CloseSettings);
-    ui::Text(*card, "SpringCaption", "Bounce back", {0, 70}, {500, 44}, 30, 1);
+    economy::ui::AddText(*card, "SpringCaption", "Bounce back", {0, 70}, {500, 44}, 30, 1);
     game.slider_1 = ui::Slider(*card, "SpringSlider", {0, 20}, {480, 34}, 1);
-    ui::Text(*card, "FollowCaption", "Stretch", {0, -60}, {500, 44}, 30, 1);
+    economy::ui::AddText(*card, "FollowCaption", "Stretch", {0, -60}, {500, 44}, 30, 1);
     game.slider_3 = ui::Slider(*card, "FollowSlider", {0, -110}, {480, 34}, 1);
     for (engine::Slider* slider : {game.slider_1.get(), game.slider_3.get()}) {
         slider->onChange.Add(&game, "UpdateSettings", [&game](float) { game.UpdateSettings(); });
@@ -169,8 +171,8 @@ void BuildSoundPanel(engine::World& world, Object& screen, ZodGame& game) {
         engine::Button* button =
             ui::Button(*card, "Sound_" + std::to_string(n), "button_grey", {x, -30}, {120, 120}, 1,
                        game, [&game, n] { game.ChangeSlimeSound(n); });
-        ui::Text(button->gameObject(), "Number", std::to_string(n + 1), {0, 4}, {80, 80}, 52, 2,
-                 glm::vec4(1));
+        economy::ui::AddText(button->gameObject(), "Number", std::to_string(n + 1), {0, 4},
+                             {80, 80}, 52, 2, glm::vec4(1));
         game.btnsSlimeSound.push_back(button);
     }
     game.windowSounds = card;
@@ -205,7 +207,8 @@ void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
     game.musicOffSprite = UiSprite(world, "icon_sound_off");
     engine::Button* music = ui::Button(screen, "BtnMusic", "button_green", {x, 0}, {124, 90}, 1,
                                        game, [&game] { game.BtnMusic(); });
-    game.musicIcon = ui::Picture(music->gameObject(), "Icon", "icon_sound_on", {0, 4}, {60, 60}, 2);
+    game.musicIcon =
+        economy::ui::AddPicture(music->gameObject(), "Icon", "icon_sound_on", {0, 4}, {60, 60}, 2);
 }
 
 void BuildScreenUi(engine::World& world, Object& uiRoot, ZodGame& game) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/ui/ui_kit.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
@@ -26,38 +27,11 @@ std::shared_ptr<engine::Sprite> Load(engine::Object& parent, const std::string& 
 
 }  // namespace
 
-engine::SpriteWidget* Picture(engine::Object& parent, const std::string& name,
-                              const std::string& picture, glm::vec2 position, glm::vec2 size,
-                              int depth) {
-    auto* widget = Child(parent, name, position)->AddComponent<engine::SpriteWidget>();
-    widget->sprite = Load(parent, picture);
-    // Panels and buttons carry slice borders; icons have none and stretch.
-    if (widget->sprite && widget->sprite->border() != glm::vec4(0)) {
-        widget->type = engine::SpriteDrawType::Sliced;
-    }
-    widget->size = size;
-    widget->depth = depth;
-    return widget;
-}
-
-engine::Label* Text(engine::Object& parent, const std::string& name, const std::string& text,
-                    glm::vec2 position, glm::vec2 size, float fontSize, int depth,
-                    glm::vec4 colour) {
-    auto* label = Child(parent, name, position)->AddComponent<engine::Label>();
-    label->text = text;
-    label->size = size;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAlignment::Center;
-    label->overflow = engine::LabelOverflow::Shrink;
-    label->depth = depth;
-    label->color = colour;
-    return label;
-}
-
 engine::Button* Button(engine::Object& parent, const std::string& name, const std::string& picture,
                        glm::vec2 position, glm::vec2 size, int depth, const engine::Lived& owner,
                        std::function<void()> onClick) {
-    engine::SpriteWidget* face = Picture(parent, name, picture, position, size, depth);
+    engine::SpriteWidget* face =
+        economy::ui::AddPicture(parent, name, picture, position, size, depth);
     engine::Object& object = face->gameObject();
     object.AddComponent<engine::HitArea>();
     auto* button = object.AddComponent<engine::Button>();
@@ -72,9 +46,10 @@ engine::Button* Button(engine::Object& parent, const std::string& name, const st
 
 engine::SpriteWidget* Bar(engine::Object& parent, const std::string& name, glm::vec2 position,
                           glm::vec2 size, glm::vec4 colour, int depth) {
-    engine::SpriteWidget* track = Picture(parent, name, "panel_dark", position, size, depth);
-    engine::SpriteWidget* fill =
-        Picture(track->gameObject(), "Fill", "button_grey", {0, 0}, size - glm::vec2(8), depth + 1);
+    engine::SpriteWidget* track =
+        economy::ui::AddPicture(parent, name, "panel_dark", position, size, depth);
+    engine::SpriteWidget* fill = economy::ui::AddPicture(track->gameObject(), "Fill", "button_grey",
+                                                         {0, 0}, size - glm::vec2(8), depth + 1);
     fill->type = engine::SpriteDrawType::Filled;
     fill->color = colour;
     return fill;
@@ -87,13 +62,13 @@ engine::Slider* Slider(engine::Object& parent, const std::string& name, glm::vec
     slider->size = size;
     slider->depth = depth;
     object->AddComponent<engine::HitArea>();
-    Picture(*object, "Track", "panel_dark", {0, 0}, size, depth);
-    engine::SpriteWidget* fill =
-        Picture(*object, "Fill", "button_pink", {0, 0}, size - glm::vec2(8), depth + 1);
+    economy::ui::AddPicture(*object, "Track", "panel_dark", {0, 0}, size, depth);
+    engine::SpriteWidget* fill = economy::ui::AddPicture(*object, "Fill", "button_pink", {0, 0},
+                                                         size - glm::vec2(8), depth + 1);
     fill->type = engine::SpriteDrawType::Filled;
     slider->foreground = fill;
-    engine::SpriteWidget* thumb =
-        Picture(*object, "Thumb", "button_blue", {0, 0}, {size.y + 16, size.y + 16}, depth + 2);
+    engine::SpriteWidget* thumb = economy::ui::AddPicture(*object, "Thumb", "button_blue", {0, 0},
+                                                          {size.y + 16, size.y + 16}, depth + 2);
     slider->thumb = &thumb->gameObject();
     return slider;
 }

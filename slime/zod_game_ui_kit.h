@@ -1,6 +1,6 @@
 #pragma once
-// The few widget shapes the play screen is made of: pictures from the generated "UI/" set,
-// texts, picture buttons with a hit area, bars that empty as a bonus runs out and sliders.
+// The play screen's own widget shapes, beside the pictures and texts of economy/ui/ui_kit.h:
+// picture buttons with a hit area, bars that empty as a bonus runs out and sliders.
 // Positions are UI units from the centre of the parent.
 #include <functional>
 #include <glm/glm.hpp>
@@ -17,12 +17,6 @@ class SpriteWidget;
 
 namespace slime::ui {
 
-engine::SpriteWidget* Picture(engine::Object& parent, const std::string& name,
-                              const std::string& picture, glm::vec2 position, glm::vec2 size,
-                              int depth);
-engine::Label* Text(engine::Object& parent, const std::string& name, const std::string& text,
-                    glm::vec2 position, glm::vec2 size, float fontSize, int depth,
-                    glm::vec4 colour = {0.24f, 0.16f, 0.36f, 1});
 // A button on a generated picture ("button_pink", "icon_close", …), running onClick while
 // `owner` lives.
 engine::Button* Button(engine::Object& parent, const std::string& name, const std::string& picture,
