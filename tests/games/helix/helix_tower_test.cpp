@@ -182,9 +182,11 @@ TEST_F(HelixTowerTest, TheBallFallingThroughTheBonusTakesItAndSmashesTheRingsBel
     game->blocks.erase(game->blocks.begin(), game->blocks.begin() + ring);
     ball->transform().SetLocalPosition(
         glm::vec3(ball->startPosition.x, at.y + 1.0f, ball->startPosition.z));
+    // Taking the bonus may destroy it: look at it through a handle.
+    const engine::Handle<HelixPickup> taken(bonus);
     runner->RunFrames(20);
 
-    EXPECT_FALSE(bonus->alive() && bonus->gameObject().activeInHierarchy()) << "taken";
+    EXPECT_FALSE(taken && taken->gameObject().activeInHierarchy()) << "taken";
     EXPECT_EQ(ball->isImmortal, true);
     runner->RunFrames(40);
     // The ring of the bonus is passed, and the three below it are smashed.
