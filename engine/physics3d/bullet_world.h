@@ -1,6 +1,7 @@
 #pragma once
 // The Bullet dynamics world behind Physics3D, with the pair filter that applies the layer matrix
 // and the touching rules to every pair the broadphase finds.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 
@@ -39,6 +40,11 @@ public:
     glm::vec3 gravity() const { return gravity_; }
     void SetGravity(const glm::vec3& gravity);
 
+    // Rebuilding a body's compound shape is the costly part of a sync: counted, so tests can
+    // tell a body that moves as a whole from one whose colliders move in it.
+    void CountCompoundRebuild() { ++compoundRebuilds_; }
+    uint64_t compoundRebuilds() const { return compoundRebuilds_; }
+
 private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -47,6 +53,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<PairFilter> filter_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    uint64_t compoundRebuilds_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // What the physics keeps for each collider: its baked shape and the body it is in.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/physics3d/baked_shape.h"
 #include "engine/physics3d/shape_frame.h"
@@ -22,6 +23,8 @@ struct ColliderLink {
 
     std::unique_ptr<BakedShape> shape;
     ShapeFrame frame;
+    // What `frame` was split from: the same inputs give the same frame.
+    std::optional<FrameInputs> inputs;
     // The geometry changed since the shape was baked.
     bool geometryChanged = true;
     // A collapsed or non-finite frame is reported once, not every step.

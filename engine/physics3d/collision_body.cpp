@@ -27,12 +27,6 @@ float BulletDamping(float drag, float stepSeconds) {
     return 1.0f - std::pow(1.0f + drag * stepSeconds, -1.0f / stepSeconds);
 }
 
-// A child closer than this to where it was has not moved: rounding in the transforms is no move.
-bool ChildMoved(const ShapeFrame& now, const ShapeFrame& before) {
-    return glm::length(now.translation - before.translation) > 1e-6f ||
-           std::abs(glm::dot(now.rotation, before.rotation)) < 1.0f - 1e-7f;
-}
-
 float DistanceToBox(const Bounds& box, const glm::vec3& point) {
     return glm::length(glm::max(glm::abs(point - box.center) - box.extents, glm::vec3(0.0f)));
 }
@@ -120,7 +114,8 @@ Collider* CollisionBody::ColliderAt(int partId, int index, const glm::vec3& worl
 }
 
 void CollisionBody::Sync(BulletWorld& bullet, float stepSeconds) {
-    Pose frame = WorldPose(frame_.transform());
+    const Pose own = WorldPose(frame_.transform());
+    Pose frame = own;
     bool moveRequested = false;
     if (kind_ == Kind::Rigid) {
         if (rigidbody_->movePosition_) frame.position = *rigidbody_->movePosition_;
@@ -138,10 +133,11 @@ void CollisionBody::Sync(BulletWorld& bullet, float stepSeconds) {
     reportedBadPose_ = false;
 
     std::vector<std::unique_ptr<BakedShape>> retired;
-    const bool shapesChanged = SyncShapes(frame, retired) || collidersChanged_;
+    const bool shapesChanged = SyncShapes(own, retired) || collidersChanged_;
     collidersChanged_ = false;
     if (shapesChanged) {
         if (kind_ == Kind::Rigid) {
+            bullet.CountCompoundRebuild();
             RebuildCompound();
         } else {
             RebuildLone();
@@ -166,18 +162,22 @@ void CollisionBody::Sync(BulletWorld& bullet, float stepSeconds) {
     }
 }
 
-bool CollisionBody::SyncShapes(const Pose& frame,
-                               std::vector<std::unique_ptr<BakedShape>>& retired) {
-    const glm::mat4 toFrame = frame.Inverse().Matrix();
+bool CollisionBody::SyncShapes(const Pose& own, std::vector<std::unique_ptr<BakedShape>>& retired) {
+    const Transform& body = frame_.transform();
+    const glm::mat4 stretch(glm::transpose(glm::mat3_cast(own.rotation)) *
+                            glm::mat3(body.localToWorldMatrix()));
+    const glm::mat4 toBody = own.Inverse().Matrix();
     bool changed = false;
     for (Collider* collider : colliders_) {
         ColliderLink& link = *collider->link_;
-        const glm::mat4 localToWorld = collider->transform().localToWorldMatrix();
-        const ShapeFrame shapeFrame = SplitFrame(toFrame * localToWorld);
+        const FrameInputs inputs = InputsFor(collider->transform(), body, stretch, toBody);
+        if (!link.geometryChanged && link.inputs && SameInputs(inputs, *link.inputs)) continue;
+        link.inputs = inputs;
+        const ShapeFrame shapeFrame = SplitFrame(inputs.ColliderToBody());
         if (!shapeFrame.valid) {
             if (!link.reportedBadFrame) {
                 const std::string name = "\"" + collider->gameObject().name() + "\"";
-                if (IsFinite(localToWorld)) {
+                if (IsFinite(collider->transform().localToWorldMatrix())) {
                     log::Debug("Physics3D: the collider of " + name +
                                " has collapsed to zero size; it takes no part until it grows");
                 } else {
@@ -203,7 +203,7 @@ bool CollisionBody::SyncShapes(const Pose& frame,
             link.geometryChanged = false;
             link.frame = shapeFrame;
             changed = changed || had || link.shape;
-        } else if (ChildMoved(shapeFrame, link.frame)) {
+        } else {
             link.frame = shapeFrame;
             // A lone collider's frame is its own, so only a compound child can move in it.
             changed = changed || kind_ == Kind::Rigid;

@@ -69,7 +69,9 @@ public:
 
 private:
     // Rebakes what changed; the old shapes go to `retired` until the body has let go of them.
-    bool SyncShapes(const Pose& frame, std::vector<std::unique_ptr<BakedShape>>& retired);
+    // `own` is the frame object's pose as its transform has it: a requested move carries the
+    // whole body, never its colliders within it.
+    bool SyncShapes(const Pose& own, std::vector<std::unique_ptr<BakedShape>>& retired);
     void RebuildCompound();
     void RebuildLone();
     void RemoveChild(size_t index);

@@ -142,6 +142,10 @@ void Physics3D::SyncTransforms() {
     for (CollisionBody* body : bodies_) body->Sync(*bullet_, stepSeconds_);
 }
 
+uint64_t Physics3D::compoundRebuilds() const {
+    return bullet_->compoundRebuilds();
+}
+
 void Physics3D::StepPhysics(const Time& time) {
     if (time.fixedDeltaTime <= 0.0f) return;
     stepSeconds_ = time.fixedDeltaTime;

@@ -69,6 +69,9 @@ public:
 
     // Brings the bodies up to date with the scene. Steps and queries do this themselves.
     void SyncTransforms();
+    // How many times a body has rebuilt its compound shape: only a collider that moves, turns or
+    // changes size within its body needs that; the body moving as a whole never does.
+    uint64_t compoundRebuilds() const;
 
     void StepPhysics(const Time& time) override;
     void DispatchContacts() override;

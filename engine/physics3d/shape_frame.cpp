@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/transform.h"
 #include "engine/physics3d/value_checks.h"
 
 namespace engine {
@@ -43,6 +44,25 @@ ShapeFrame SplitFrame(const glm::mat4& colliderToBody) {
     }
     frame.rotation = glm::normalize(glm::quat_cast(rotation));
     return frame;
+}
+
+FrameInputs InputsFor(const Transform& collider, const Transform& body,
+                      const glm::mat4& bodyStretch, const glm::mat4& worldToBody) {
+    FrameInputs inputs;
+    const Transform* at = &collider;
+    while (at && at != &body) {
+        inputs.below = at->localMatrix() * inputs.below;
+        at = at->parent();
+    }
+    inputs.above = at ? bodyStretch : worldToBody;
+    return inputs;
+}
+
+bool SameInputs(const FrameInputs& a, const FrameInputs& b) {
+    // `above` has no translation under the body's object; out from under it, its translation is
+    // where the body is, and any change of that is a real move.
+    return a.below == b.below && glm::vec3(a.above[3]) == glm::vec3(b.above[3]) &&
+           SameRemainder(glm::mat3(a.above), glm::mat3(b.above));
 }
 
 bool SameRemainder(const glm::mat3& a, const glm::mat3& b) {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Transform;
+
 struct ShapeFrame {
     glm::vec3 translation{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -18,6 +20,28 @@ struct ShapeFrame {
 };
 
 ShapeFrame SplitFrame(const glm::mat4& colliderToBody);
+
+// What a collider's frame is split from: two factors whose product maps the collider into its
+// body's frame. `below` multiplies the local matrices from the collider up to the body's object,
+// so only the collider and the objects in between change it. `above` is the body's object's own
+// stretch (its world axes with the body's rotation taken out), which turning or moving the body,
+// or anything above it, changes by rounding at most. Comparing the factors rather than their
+// product keeps the rounding of a turning tower from passing for a collider that moved.
+struct FrameInputs {
+    glm::mat4 below{1.0f};
+    glm::mat4 above{1.0f};
+
+    glm::mat4 ColliderToBody() const { return above * below; }
+};
+
+// bodyStretch: the body's object's `above`; worldToBody: the body's frame seen from the world,
+// for a collider that game code has moved out from under the body's object since the body
+// gathered it (its `below` then runs up to the world).
+FrameInputs InputsFor(const Transform& collider, const Transform& body,
+                      const glm::mat4& bodyStretch, const glm::mat4& worldToBody);
+
+// The same frame follows from both: `below` unchanged, `above` within rounding.
+bool SameInputs(const FrameInputs& a, const FrameInputs& b);
 
 // Within rounding, so a remainder recomputed from the same transforms never rebuilds a shape.
 bool SameRemainder(const glm::mat3& a, const glm::mat3& b);

@@ -176,6 +176,23 @@ TEST(RigidbodyMotion, MovePositionTakesEffectAtTheNextStep) {
     EXPECT_TRUE(Near(o->transform().position(), vec3(2, 0, 0), 1e-5f));
 }
 
+TEST(RigidbodyMotion, MovePositionCarriesTheCollidersWithTheBodyThroughTheStep) {
+    PhysicsScene scene;
+    Object* mover = scene.Ball("Mover", vec3(0));
+    auto* body = mover->GetComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    Object* target = scene.Ball("Target", vec3(3, 0, 0));
+    auto* pushed = target->GetComponent<Rigidbody>();
+    pushed->SetUseGravity(false);
+    auto* log = target->AddComponent<ContactLog>();
+    scene.runner.RunFrame();
+    // Half a metre into the target: they meet in the very step that moves the mover.
+    body->MovePosition(vec3(2.5f, 0, 0));
+    scene.runner.RunFrame();
+    EXPECT_EQ(log->Count("enter Mover (Untagged)"), 1);
+    EXPECT_GT(pushed->velocity().x, 0.0f);
+}
+
 TEST(RigidbodyMotion, SleepingBodyStaysUntilWokenOrPushed) {
     PhysicsScene scene;
     Object* ball = scene.Ball("Ball", vec3(0, 5, 0));
