@@ -5,7 +5,8 @@
 //     every drop stays awake (the worst case: the pour starts again every five seconds).
 //   BM_GlassOf300DropsSettled: the same drops once they have come to rest in the glass.
 //   BM_GlassOf300DropsBox2DAlone: the pour of the first, built in a bare Box2D world with the
-//     same shapes, masses, friction and iterations: the floor that Box2D itself sets.
+//     same shapes, masses, friction and iterations, in the same Box2D units as the engine's
+//     (box2d_units.h): the floor that Box2D itself sets.
 // drops_in_glass counts the drops inside the glass at the end of each pour (the fewest seen).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/physics2d/box2d_units.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/composite_collider2d.h"
@@ -112,13 +114,15 @@ void BM_GlassOf300DropsSettled(benchmark::State& state) {
 BENCHMARK(BM_GlassOf300DropsSettled)->Unit(benchmark::kMicrosecond);
 
 void BM_GlassOf300DropsBox2DAlone(benchmark::State& state) {
-    b2World world(b2Vec2(0.0f, -9.81f));
+    using engine::box2d_units::ToBox2D;
+    using engine::box2d_units::ToUnits;
+    b2World world(ToBox2D<b2Vec2>(glm::vec2(0.0f, -9.81f)));
     world.SetContinuousPhysics(false);  // as the engine runs it while no body asks for sweeps
-    const auto box = [&](b2Vec2 center, b2Vec2 size) {
+    const auto box = [&](glm::vec2 center, glm::vec2 size) {
         b2BodyDef definition;
-        definition.position = center;
+        definition.position = ToBox2D<b2Vec2>(center);
         b2PolygonShape shape;
-        shape.SetAsBox(size.x / 2, size.y / 2);
+        shape.SetAsBox(ToUnits(size.x / 2), ToUnits(size.y / 2));
         b2FixtureDef fixture;
         fixture.shape = &shape;
         fixture.friction = 0.4f;
@@ -134,11 +138,12 @@ void BM_GlassOf300DropsBox2DAlone(benchmark::State& state) {
         definition.type = b2_dynamicBody;
         definition.angularDamping = 0.05f;
         b2CircleShape shape;
-        shape.m_radius = kRadius;
+        shape.m_radius = ToUnits(kRadius);
         b2FixtureDef fixture;
         fixture.shape = &shape;
         fixture.friction = 0.4f;
-        fixture.density = 1.0f / (b2_pi * kRadius * kRadius);  // a mass of 1, as the engine sets
+        // A mass of 1, as the engine sets.
+        fixture.density = 1.0f / (b2_pi * shape.m_radius * shape.m_radius);
         b2Body* body = world.CreateBody(&definition);
         body->CreateFixture(&fixture);
         drops.push_back(body);
@@ -146,10 +151,11 @@ void BM_GlassOf300DropsBox2DAlone(benchmark::State& state) {
     const auto pour = [&] {
         for (int i = 0; i < kDrops; ++i) {
             const int column = i % kColumns, row = i / kColumns;
-            drops[i]->SetTransform(b2Vec2(-0.85f + 0.12f * static_cast<float>(column) +
+            drops[i]->SetTransform(
+                ToBox2D<b2Vec2>(glm::vec2(-0.85f + 0.12f * static_cast<float>(column) +
                                               0.03f * static_cast<float>(row % 2),
-                                          4.0f + 0.12f * static_cast<float>(row)),
-                                   0.0f);
+                                          4.0f + 0.12f * static_cast<float>(row))),
+                0.0f);
             drops[i]->SetLinearVelocity(b2Vec2(0, 0));
             drops[i]->SetAwake(true);
         }

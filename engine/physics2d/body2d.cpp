@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/physics2d/box2d_units.h"
 #include "engine/physics2d/box2d_world.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics3d/value_checks.h"
@@ -15,6 +16,9 @@
 namespace engine {
 
 namespace {
+
+using box2d_units::FromBox2D;
+using box2d_units::ToBox2D;
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
@@ -116,7 +120,7 @@ void Body2D::ApplyMass() {
     } else {
         // No area at all: a unit square's worth, so torques still turn it.
         data.center.SetZero();
-        data.I = mass / 6.0f;
+        data.I = mass / 6.0f * box2d_units::kUnitsPerMetreSquared;
     }
     data.mass = mass;
     body_->SetMassData(&data);
@@ -130,7 +134,7 @@ glm::vec2 Body2D::LocalCenter() const {
         if (f->IsSensor()) continue;
         b2MassData data;
         f->GetShape()->ComputeMass(&data, 1.0f);
-        weighted += data.mass * glm::vec2(data.center.x, data.center.y);
+        weighted += data.mass * FromBox2D(data.center);
         area += data.mass;
     }
     return area > 0.0f ? weighted / area : glm::vec2(0.0f);
@@ -143,7 +147,7 @@ void Body2D::Sync() {
     // game code moved the object.
     if (hasPlaced_ && now == placed_) {
         const b2Transform& at = body_->GetTransform();
-        syncedWorldToFrame_ = Inverse({glm::vec3(at.p.x, at.p.y, now.position.z), at.q.c, at.q.s});
+        syncedWorldToFrame_ = Inverse({glm::vec3(FromBox2D(at.p), now.position.z), at.q.c, at.q.s});
         return;
     }
     if (!now.IsFinite()) {
@@ -156,7 +160,7 @@ void Body2D::Sync() {
     }
     reportedBadPose_ = false;
     const Frame2 frame = FrameOf(now);
-    body_->SetTransform(b2Vec2(frame.origin.x, frame.origin.y), std::atan2(frame.s, frame.c));
+    body_->SetTransform(ToBox2D<b2Vec2>(glm::vec2(frame.origin)), std::atan2(frame.s, frame.c));
     if (Moves()) body_->SetAwake(true);
     syncedWorldToFrame_ = Inverse(frame);
     placed_ = now;
@@ -165,7 +169,7 @@ void Body2D::Sync() {
 
 void Body2D::WriteBack() {
     if (!body_ || !Moves() || !body_->IsEnabled() || !body_->IsAwake()) return;
-    const b2Vec2 position = body_->GetPosition();
+    const glm::vec2 position = FromBox2D(body_->GetPosition());
     const float angle = body_->GetAngle();
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
         log::Warning("Physics2D: the body of \"" + frame_.name() +

@@ -6,12 +6,16 @@
 
 #include "engine/core/object.h"
 #include "engine/physics2d/body2d.h"
+#include "engine/physics2d/box2d_units.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics3d/layer_mask.h"
 
 namespace engine {
 
 namespace {
+
+using box2d_units::FromBox2D;
+using box2d_units::ToBox2D;
 
 // Box2D's own recommendation for games: enough for stable piles at a small step.
 constexpr int kVelocityIterations = 8;
@@ -32,7 +36,7 @@ struct LayerFilter2D : b2ContactFilter {
 };
 
 Box2DWorld::Box2DWorld(const LayerCollisionMatrix& layers)
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+    : world_(std::make_unique<b2World>(ToBox2D<b2Vec2>(glm::vec2(0.0f, -9.81f)))),
       filter_(std::make_unique<LayerFilter2D>(layers)) {
     world_->SetContactFilter(filter_.get());
 }
@@ -51,12 +55,11 @@ void Box2DWorld::Step(float seconds, bool sweep) {
 }
 
 glm::vec2 Box2DWorld::gravity() const {
-    const b2Vec2 g = world_->GetGravity();
-    return {g.x, g.y};
+    return FromBox2D(world_->GetGravity());
 }
 
 void Box2DWorld::SetGravity(const glm::vec2& gravity) {
-    world_->SetGravity(b2Vec2(gravity.x, gravity.y));
+    world_->SetGravity(ToBox2D<b2Vec2>(gravity));
 }
 
 }  // namespace engine

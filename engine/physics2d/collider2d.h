@@ -53,6 +53,9 @@ private:
 
     // The shapes in the frame of the body they go on, given the map from world space to it.
     virtual void AppendShapes(const glm::mat4& worldToBody, std::vector<Shape2D>& shapes) const = 0;
+    // Whether its shapes are rebuilt when its transform moves within its body; asked of every
+    // collider at every step, so a virtual call rather than a cast.
+    virtual bool FollowsItsTransform() const { return true; }
 
     bool isTrigger_ = false;
     bool usedByComposite_ = false;

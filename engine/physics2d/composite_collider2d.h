@@ -18,6 +18,8 @@ public:
 
 private:
     void AppendShapes(const glm::mat4& worldToBody, std::vector<Shape2D>& shapes) const override;
+    // Its members are taken up when it regenerates.
+    bool FollowsItsTransform() const override { return false; }
 };
 
 }  // namespace engine

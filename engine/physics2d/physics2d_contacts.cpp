@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/physics2d/box2d_units.h"
 #include "engine/physics2d/box2d_world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collider2d_link.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 namespace {
 
+using box2d_units::FromBox2D;
 using Tracker = Contacts2D::Tracker;
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
@@ -22,8 +24,7 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 }
 
 glm::vec2 VelocityOf(b2Fixture* fixture) {
-    const b2Vec2 v = fixture->GetBody()->GetLinearVelocity();
-    return {v.x, v.y};
+    return FromBox2D(fixture->GetBody()->GetLinearVelocity());
 }
 
 }  // namespace
@@ -72,10 +73,8 @@ void Contacts2D::Begin(b2Contact& contact) {
     // Box2D's normal points from A to B.
     const glm::vec2 towardB(manifold.normal.x, manifold.normal.y);
     for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
-        touch.points.push_back({{manifold.points[i].x, manifold.points[i].y},
-                                aFirst ? -towardB : towardB,
-                                manifold.separations[i],
-                                touch.first.get(),
+        touch.points.push_back({FromBox2D(manifold.points[i]), aFirst ? -towardB : towardB,
+                                box2d_units::FromUnits(manifold.separations[i]), touch.first.get(),
                                 touch.second.get()});
     }
     const glm::vec2 ofA = VelocityOf(contact.GetFixtureA());

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics2d/body2d.h"
+#include "engine/physics2d/box2d_units.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collider2d_link.h"
 #include "engine/physics2d/composite_collider2d.h"
@@ -19,17 +20,15 @@ namespace {
 constexpr float kFriction = 0.4f;
 constexpr float kRestitution = 0.0f;
 
-b2Vec2 ToBox2D(const glm::vec2& v) {
-    return {v.x, v.y};
-}
+using box2d_units::ToBox2D;
 
 void AddFixtures(b2Body& body, const Shape2D& shape, b2FixtureDef definition,
                  std::vector<b2Fixture*>& fixtures) {
     switch (shape.kind) {
         case Shape2D::Kind::Circle: {
             b2CircleShape circle;
-            circle.m_p = ToBox2D(shape.center);
-            circle.m_radius = shape.radius;
+            circle.m_p = ToBox2D<b2Vec2>(shape.center);
+            circle.m_radius = box2d_units::ToUnits(shape.radius);
             definition.shape = &circle;
             fixtures.push_back(body.CreateFixture(&definition));
             break;
@@ -38,7 +37,7 @@ void AddFixtures(b2Body& body, const Shape2D& shape, b2FixtureDef definition,
             b2Vec2 corners[b2_maxPolygonVertices];
             const int count =
                 static_cast<int>(std::min<size_t>(shape.points.size(), b2_maxPolygonVertices));
-            for (int i = 0; i < count; ++i) corners[i] = ToBox2D(shape.points[i]);
+            for (int i = 0; i < count; ++i) corners[i] = ToBox2D<b2Vec2>(shape.points[i]);
             b2PolygonShape polygon;
             polygon.Set(corners, count);
             definition.shape = &polygon;
@@ -49,7 +48,8 @@ void AddFixtures(b2Body& body, const Shape2D& shape, b2FixtureDef definition,
             // Two-sided edges: Box2D's chains collide from one side only.
             for (size_t i = 0; i + 1 < shape.points.size(); ++i) {
                 b2EdgeShape edge;
-                edge.SetTwoSided(ToBox2D(shape.points[i]), ToBox2D(shape.points[i + 1]));
+                edge.SetTwoSided(ToBox2D<b2Vec2>(shape.points[i]),
+                                 ToBox2D<b2Vec2>(shape.points[i + 1]));
                 definition.shape = &edge;
                 fixtures.push_back(body.CreateFixture(&definition));
             }
@@ -103,9 +103,7 @@ void Physics2D::SyncFixtures() {
         Collider2DLink& link = *collider->link_;
         if (!link.body) continue;
         bool rebuild = link.geometryChanged || !link.built;
-        // A composite's members are taken up when it regenerates; anything else follows its
-        // transform, scale included.
-        if (!rebuild && !dynamic_cast<CompositeCollider2D*>(collider)) {
+        if (!rebuild && collider->FollowsItsTransform()) {
             const Affine2 now = Affine2::FromMatrix(link.body->syncedWorldToFrame() *
                                                     collider->transform().localToWorldMatrix());
             rebuild = !now.Same(link.affine);

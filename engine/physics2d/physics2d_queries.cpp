@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
+#include "engine/physics2d/box2d_units.h"
 #include "engine/physics2d/box2d_world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/collider2d_link.h"
@@ -16,6 +17,9 @@
 namespace engine {
 
 namespace {
+
+using box2d_units::FromBox2D;
+using box2d_units::ToBox2D;
 
 // Box2D needs an end point; nothing in a scene lies further than this.
 constexpr float kFarthest = 1e5f;
@@ -41,11 +45,9 @@ struct RayHits : b2RayCastCallback {
             !InMask(collider->gameObject().layer(), layerMask) || StartsInside(*fixture)) {
             return kSkip;
         }
-        hits.push_back({{point.x, point.y},
+        hits.push_back({FromBox2D(point),
                         glm::vec2(SafeNormalize(glm::vec3(normal.x, normal.y, 0.0f))),
-                        fraction * reach,
-                        collider,
-                        collider->attachedRigidbody()});
+                        fraction * reach, collider, collider->attachedRigidbody()});
         // The nearest so far clips the rest of the ray; for all hits the ray goes on.
         return all ? 1.0f : fraction;
     }
@@ -59,7 +61,7 @@ struct RayHits : b2RayCastCallback {
         }
         bool inside = false;
         for (b2Fixture* f = hit.GetBody()->GetFixtureList(); f && !inside; f = f->GetNext()) {
-            inside = ColliderOf(f) == collider && f->TestPoint(b2Vec2(origin.x, origin.y));
+            inside = ColliderOf(f) == collider && f->TestPoint(ToBox2D<b2Vec2>(origin));
         }
         checked.emplace_back(collider, inside);
         return inside;
@@ -74,7 +76,7 @@ struct RayHits : b2RayCastCallback {
 };
 
 struct PointProbe : b2QueryCallback {
-    PointProbe(const glm::vec2& at, uint32_t mask) : point(at.x, at.y), layerMask(mask) {}
+    PointProbe(const glm::vec2& at, uint32_t mask) : point(ToBox2D<b2Vec2>(at)), layerMask(mask) {}
 
     bool ReportFixture(b2Fixture* fixture) override {
         Collider2D* collider = ColliderOf(fixture);
@@ -97,7 +99,7 @@ struct PointProbe : b2QueryCallback {
 bool Collider2D::OverlapPoint(const glm::vec2& point) const {
     if (!link_->physics || !IsFinite(point)) return false;
     link_->physics->SyncTransforms();
-    return Holds(link_->fixtures, b2Vec2(point.x, point.y));
+    return Holds(link_->fixtures, ToBox2D<b2Vec2>(point));
 }
 
 bool Physics2D::Refused(const glm::vec2& origin, const glm::vec2& direction, float distance) const {
@@ -127,7 +129,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const glm::vec2& origin, const g
     if (reach <= 0.0f) return {};
     const glm::vec2 end = origin + glm::normalize(direction) * reach;
     RayHits ray(origin, reach, layerMask, true);
-    box2d_->world().RayCast(&ray, b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y));
+    box2d_->world().RayCast(&ray, ToBox2D<b2Vec2>(origin), ToBox2D<b2Vec2>(end));
     std::vector<RaycastHit2D>& hits = ray.hits;
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
@@ -153,8 +155,8 @@ Collider2D* Physics2D::OverlapPoint(const glm::vec2& point, uint32_t layerMask) 
     SyncTransforms();
     PointProbe probe(point, layerMask);
     b2AABB box;
-    box.lowerBound = b2Vec2(point.x - 1e-4f, point.y - 1e-4f);
-    box.upperBound = b2Vec2(point.x + 1e-4f, point.y + 1e-4f);
+    box.lowerBound = ToBox2D<b2Vec2>(point - glm::vec2(1e-4f));
+    box.upperBound = ToBox2D<b2Vec2>(point + glm::vec2(1e-4f));
     box2d_->world().QueryAABB(&probe, box);
     return probe.found;
 }

@@ -9,11 +9,15 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/body2d.h"
+#include "engine/physics2d/box2d_units.h"
 #include "engine/physics2d/box2d_world.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/value_checks.h"
 
 namespace engine {
+
+using box2d_units::FromBox2D;
+using box2d_units::ToBox2D;
 
 Rigidbody2D::Rigidbody2D() = default;
 
@@ -103,8 +107,7 @@ void Rigidbody2D::SetCollisionDetection(CollisionDetection2D detection) {
 
 glm::vec2 Rigidbody2D::velocity() const {
     if (!body_ || !body_->body()) return glm::vec2(0.0f);
-    const b2Vec2 v = body_->body()->GetLinearVelocity();
-    return {v.x, v.y};
+    return FromBox2D(body_->body()->GetLinearVelocity());
 }
 
 void Rigidbody2D::SetVelocity(const glm::vec2& velocity) {
@@ -113,7 +116,7 @@ void Rigidbody2D::SetVelocity(const glm::vec2& velocity) {
                      Describe(velocity) + " refused: it must be finite");
         return;
     }
-    if (b2Body* body = Body().body()) body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+    if (b2Body* body = Body().body()) body->SetLinearVelocity(ToBox2D<b2Vec2>(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -141,7 +144,7 @@ void Rigidbody2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
     }
     b2Body* body = Body().body();
     if (!body) return;
-    const b2Vec2 f(force.x, force.y);
+    const b2Vec2 f = ToBox2D<b2Vec2>(force);
     if (mode == ForceMode2D::Force) {
         body->ApplyForceToCenter(f, true);
     } else {
@@ -153,10 +156,11 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (Refused(torque, "torque", true)) return;
     b2Body* body = Body().body();
     if (!body) return;
+    const float t = torque * box2d_units::kUnitsPerMetreSquared;
     if (mode == ForceMode2D::Force) {
-        body->ApplyTorque(torque, true);
+        body->ApplyTorque(t, true);
     } else {
-        body->ApplyAngularImpulse(torque, true);
+        body->ApplyAngularImpulse(t, true);
     }
 }
 

@@ -6,7 +6,8 @@
 // collider on this object and its children (down to another Rigidbody2D) moves with it.
 //
 // A body that is not simulated is out of the world: it neither moves nor touches, and queries do
-// not see its colliders. Angular velocities are in degrees per second.
+// not see its colliders. Angular velocities are in degrees per second. Box2D lets a body travel
+// at most 0.4 m in one step: 80 m/s at a 0.005 s step, 20 m/s at 0.02 s (box2d_units.h).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>

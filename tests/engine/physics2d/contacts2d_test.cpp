@@ -40,6 +40,25 @@ TEST(Contacts2D, EachPairEntersOnceWhileItRestsAndExitsWhenItLeaves) {
                                         "exit Drop (Water)", "exit Crate (Untagged)"}));
 }
 
+TEST(Contacts2D, ALandingReportsItsSpeedAndDepthInMetres) {
+    Scene2D scene;
+    scene.Box("Ground", vec2(0), vec2(10, 1));
+    // 3 cm above the ground at 3 m/s, 6 cm a step: the next step finds it 3 cm deep.
+    Object* drop = scene.Drop("Drop", vec2(0, 0.5f + 0.25f + 0.03f), 0.25f);
+    auto* log = drop->AddComponent<ContactLog2D>();
+    auto* body = drop->GetComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetVelocity(vec2(0, -3));
+    scene.runner.RunFrames(2);
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Ground (Untagged)"}));
+    const engine::Collision2D& landed = log->lastEnter;
+    EXPECT_TRUE(Near(landed.relativeVelocity, vec2(0, 3), 1e-4f));
+    ASSERT_EQ(landed.contacts.size(), 1u);
+    // Deeper by the skin of a few millimetres Box2D keeps round the ground.
+    EXPECT_NEAR(landed.contacts[0].separation, -0.03f, 0.01f);
+    EXPECT_TRUE(Near(landed.contacts[0].point, vec2(0, 0.5f), 0.03f));
+}
+
 TEST(Contacts2D, TriggerReportsEnterAndExitWithTheOtherTag) {
     Scene2D scene;
     Object* zone = scene.Box("Zone", vec2(0, 3), vec2(2, 1));

@@ -36,6 +36,37 @@ TEST(Rigidbody2DForces, EachModeChangesVelocityByItsRuleInOneStep) {
     }
 }
 
+TEST(Rigidbody2DForces, EachTorqueModeChangesTheSpinByItsRuleInOneStep) {
+    // A disc of radius 0.5 and mass 2 turns about its middle with inertia m r^2 / 2 = 0.25.
+    struct Case {
+        ForceMode2D mode;
+        float expected;  // degrees per second, from 1 N m at step 0.02
+    };
+    for (const Case c : {Case{ForceMode2D::Force, glm::degrees(1.0f * 0.02f / 0.25f)},
+                         Case{ForceMode2D::Impulse, glm::degrees(1.0f / 0.25f)}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Scene2D scene;
+        Object* wheel = scene.Drop("Wheel", vec2(0), 0.5f);
+        auto* body = wheel->GetComponent<Rigidbody2D>();
+        body->SetMass(2);
+        body->SetGravityScale(0);
+        body->SetAngularDrag(0);
+        scene.runner.RunFrame();  // the disc's shape in place, so the body has its inertia
+        body->AddTorque(1, c.mode);
+        scene.runner.RunFrame();
+        EXPECT_NEAR(body->angularVelocity(), c.expected, 1e-4f * c.expected);
+    }
+}
+
+TEST(Physics2DWorld, GravityIsSetReadAndFeltInMetres) {
+    Scene2D scene;
+    scene.physics.SetGravity(vec2(1, -2));
+    EXPECT_TRUE(Near(scene.physics.gravity(), vec2(1, -2), 1e-6f));
+    Object* drop = scene.Drop("Drop", vec2(0));
+    scene.runner.RunFrame();
+    EXPECT_TRUE(Near(drop->GetComponent<Rigidbody2D>()->velocity(), vec2(0.02f, -0.04f), 1e-6f));
+}
+
 TEST(Rigidbody2DMotion, EachBodyTypeMovesByItsRule) {
     struct Case {
         RigidbodyType2D type;
