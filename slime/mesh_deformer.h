@@ -114,10 +114,13 @@ private:
     void AddVelocityForNeighbors(int vertex, glm::vec3 velocity);
     void AddVelocityForNeighbors_2(int vertex, glm::vec3 velocity);
 
+    // The vertices a finger at p (local) may act on, into candidates_ in index order: its own
+    // and the free ones within its radius. Returns how many.
+    size_t PickCandidates(glm::vec3 p, int finger);
     // One finger's visit of vertex i, with the finger point and rest position in the touch
     // plane's frame.
-    void AddForceToVertex(size_t i, glm::vec3 point, int finger, const glm::vec3& rest,
-                          glm::vec3& d, bool threeD, float dt);
+    inline void AddForceToVertex(size_t i, glm::vec3 point, int finger, const glm::vec3& rest,
+                                 glm::vec3& d, bool threeD, float dt);
     void Release(size_t i);
 
     void Integrate(float dt);

@@ -1,5 +1,6 @@
 // The per-frame step: what happens to vertices whose finger lifted, and the kind's effects.
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -7,6 +8,7 @@
 #include "engine/math/rounding.h"
 #include "slime/additional_settings.h"
 #include "slime/mesh_deformer.h"
+#include "slime/vertex_lanes.h"
 
 namespace slime {
 namespace {
@@ -58,9 +60,8 @@ void MeshDeformer::FingerUpUpdate(std::span<const int> touchIds) {
 }
 
 void MeshDeformer::FixFingerId(std::span<const int> touchIds) {
-    for (size_t i = 0; i < fingerId.size(); ++i) {
-        if (isVertexUnderFinger[i] || fingerId[i] == -1 || Contains(touchIds, fingerId[i]))
-            continue;
+    const auto visit = [&](size_t i) {
+        if (isVertexUnderFinger[i] || fingerId[i] == -1 || Contains(touchIds, fingerId[i])) return;
         // The offset stays: touching this vertex again picks up where the finger left it.
         fingerId[i] = -1;
         if (adds && adds->isClickWave && !adds->isWave) {
@@ -72,7 +73,21 @@ void MeshDeformer::FixFingerId(std::span<const int> touchIds) {
             }
             CalculateDistanceForWave();
         }
+    };
+    // Nearly every vertex is free or was held: sixteen of them are passed over at once.
+    const size_t n = fingerId.size();
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        lanes::Ints look{};
+        for (size_t k = 0; k < 16; k += 4) {
+            lanes::Ints owner;
+            std::memcpy(&owner, fingerId.data() + i + k, sizeof(owner));
+            look |= (owner != -1) & lanes::Clear(isVertexUnderFinger.data() + i + k);
+        }
+        if (!lanes::Any(look)) continue;
+        for (size_t k = i; k < i + 16; ++k) visit(k);
     }
+    for (; i < n; ++i) visit(i);
 }
 
 void MeshDeformer::WaveUpdate() {

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh.h"
 #include "slime/mesh_deformer.h"
+#include "slime/vertex_lanes.h"
 
 namespace slime {
 namespace {
@@ -68,7 +69,27 @@ void MeshDeformer::Integrate(float dt) {
     }
     const bool heightOnly = isWater && !isWater2;
     const float heightSpring = springForce * dt;
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+    if (!heightOnly) {
+        // Four vertices at a time where the border flags cover them; held and pinned ones keep
+        // their values through the lanes' selection.
+        const size_t covered = std::min(n, isVertexBorder.size());
+        glm::vec3* v = vertexVelocities.data();
+        glm::vec3* d = displacedVertices.data();
+        const glm::vec3* o = originalVertices.data();
+        for (; i + 4 <= covered; i += 4) {
+            const lanes::Ints free = lanes::Clear(isVertexBorder.data() + i) &
+                                     lanes::Clear(isVertexUnderFinger.data() + i);
+            if (!lanes::Any(free)) continue;
+            const lanes::Four v0 = lanes::Four::Load(v + i), d0 = lanes::Four::Load(d + i);
+            const lanes::Four v1 =
+                (v0 - (d0 - lanes::Four::Load(o + i)) * tempFloat_03) * tempFloat_01;
+            const lanes::FourFlags pick = lanes::FourFlags::Spread(free);
+            pick.Pick(v1, v0).Store(v + i);
+            pick.Pick(d0 + v1 * tempFloat_02, d0).Store(d + i);
+        }
+    }
+    for (; i < n; ++i) {
         if (IsFree(i))
             UpdateVertex(vertexVelocities[i], displacedVertices[i], originalVertices[i], heightOnly,
                          heightSpring);
