@@ -1,7 +1,8 @@
-// One frame of the slime on the 16,000-vertex dome: the deformer's per-frame step, four fingers
-// pressing, the integration step and the cloth that follows. BM_SlimeFrame times the frame and a
-// plain copy of the same per-vertex arrays (the memory-bound floor) back to back and reports
-// both and their ratio; the goal for the frame is a median under 0.5 ms.
+// One frame of the slime on the 16,000-vertex dome, in the kind the main scene starts with: the
+// deformer's per-frame step, four fingers pressing, the integration step and the cloth that
+// follows. BM_SlimeFrame times the frame and a plain copy of the same per-vertex arrays (the
+// memory-bound floor) back to back and reports both and their ratio; the goal for the frame is a
+// median under 0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,11 +15,15 @@
 #include "engine/core/world.h"
 #include "engine/render/cloth.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/data_folder.h"
 #include "slime/grid.h"
 #include "slime/mesh_deformer.h"
 #include "slime/mesh_settings.h"
 #include "slime/slime_cloth.h"
+#include "slime/slime_kind_table.h"
 #include "slime/slime_mesh_factory.h"
+#include "slime/slime_mesh_recipe.h"
+#include "slime/slime_scene.h"
 
 namespace {
 
@@ -28,11 +33,18 @@ constexpr int kFingers = 4;
 class SlimeFrame {
 public:
     SlimeFrame() {
-        slime::SlimeMeshRecipe dome;  // the table's dome: 72 rings, 15,769 vertices
-        mesh_ = slime::MakeMeshSettings(dome);
+        // The shipped tables: the kind the main scene starts with, on its dome (72 rings, 15,769
+        // vertices), with the cloth limits that kind gives it.
+        const auto recipes = slime::LoadSlimeMeshRecipes(engine::DataFile("slime_meshes.json"));
+        const auto kinds = slime::LoadSlimeKinds(engine::DataFile("slime_kinds.json"),
+                                                 static_cast<int>(recipes.size()));
+        const slime::SlimeSetting& kind =
+            kinds.at(static_cast<size_t>(slime::SlimeSceneOptions{}.startKind)).setting;
+        mesh_ = slime::MakeMeshSettings(recipes.at(static_cast<size_t>(kind.meshNumber)));
         mesh_.csc.resize(mesh_.cloth_maxDistance.size());
         for (size_t i = 0; i < mesh_.csc.size(); ++i) {
-            mesh_.csc[i] = {mesh_.cloth_maxDistance[i] != 0 ? 0.3f : 0.0f, 0.0f};
+            mesh_.csc[i] = {mesh_.cloth_maxDistance[i] != 0 ? kind.cloth_Distance : 0.0f,
+                            mesh_.cloth_collisionSphereDistance[i]};
         }
         engine::Object* o = world_.CreateObject("Slime");
         o->AddComponent<engine::SkinnedMeshRenderer>();
@@ -40,6 +52,7 @@ public:
         slime::ConfigureSlimeCloth(*cloth_);
         deformer_ = o->AddComponent<slime::MeshDeformer>();
         o->AddComponent<slime::Grid>()->Generate(mesh_);
+        deformer_->SetSettings(kind);
         deformer_->SetEnabled(true);
         cloth_->SetEnabled(true);
         // Four fingers down, listed by the engine as touches.

@@ -1,7 +1,7 @@
 #pragma once
-// How the slime's cloth is tuned: it hangs under gravity just below the surface the deformer
-// writes, within each kind's small cloth distance, and lags a little behind it when the surface
-// springs, so it needs few iterations.
+// How the slime's cloth is tuned: it hangs on a spring to the surface the deformer writes,
+// keeps its rest shape within a slack so that a patch a finger drags away is blended into the
+// surface around it, and sways a little behind the surface when it springs back.
 namespace engine {
 class Cloth;
 }

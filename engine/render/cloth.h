@@ -1,20 +1,28 @@
 #pragma once
 // Secondary motion for a mesh that other code shapes every frame (the slime's deformer writes
 // its SkinnedMeshRenderer's mesh). Each vertex is a particle that falls under gravity, keeps its
-// momentum (less the damping), is held to its neighbours by the mesh's edges, and is kept within
-// its own maximum distance of where the mesh puts that vertex (0 pins it there). A back-stop
-// keeps it from sinking behind the surface: a sphere of radius maxDistance whose surface lies
-// collisionSphereDistance behind the vertex, against the mesh normal, that it may not enter.
+// momentum (less the damping), may hang on a spring to where the mesh puts it, is held to its
+// neighbours by the mesh's edges, and is kept within its own maximum distance of where the mesh
+// puts it (0 pins it there). A back-stop keeps it from sinking behind the surface: a sphere of
+// radius maxDistance whose surface lies collisionSphereDistance behind the vertex, against the
+// mesh normal, out of which the vertex is pushed along that normal.
+//
+// The edges keep the mesh's rest shape: the shape the mesh had when the cloth took it. An edge
+// whose ends have moved apart from that shape by more than its slack pulls them back toward it,
+// so a patch that the mesh drags far from its neighbours is blended into them over several edges
+// instead of hanging on one stretched edge.
 //
 // The target is the shared mesh of the SkinnedMeshRenderer on the same object, else that of its
 // MeshFilter. vertices() always has that mesh's vertex count, even right after the mesh is
-// swapped, and while the cloth is disabled it equals the mesh. The simulation runs in world space
-// (so gravity is the world's and moving the object swings the cloth) after every other late
-// step, and stores the result in the object's local space, like the mesh.
+// swapped, and while the cloth is disabled it equals the mesh. The simulation runs after every
+// other late step, in the object's local space like the mesh, with the world's physics: gravity
+// is the world's, moving the object swings the cloth, and distances are world units (under a
+// non-uniform scale, in the object's mean scale).
 //
 // Coefficients not given (or dropped because the vertex count changed) pin every vertex, so a new
 // mesh shows as it is until it is told how far each vertex may move.
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
 #include <memory>
@@ -22,6 +30,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/render/cloth_float4.h"
 #include "engine/render/data_version.h"
 
 namespace engine {
@@ -34,15 +43,34 @@ struct ClothSkinningCoefficient {
     float collisionSphereDistance = std::numeric_limits<float>::infinity();
 };
 
+namespace cloth {
+
+// One edge of the mesh as the solver keeps it.
+struct Edge {
+    uint32_t a;
+    uint32_t b;
+    // 1 / (rest length)^2.
+    float inverseRestSquared;
+};
+
+}  // namespace cloth
+
 class Cloth : public Component {
 public:
     // Runs after every other late step, so it follows the mesh written in this frame.
     static constexpr int kExecutionOrder = 10000;
 
-    // How far each edge goes back to its length in the mesh per iteration, 0 to 1.
+    // How far each edge goes back toward its rest shape per iteration, 0 to 1.
     float stretchingStiffness = 1.0f;
+    // How far an edge's two ends may stray from their rest shape relative to each other before
+    // the edge pulls them back, as a fraction of its rest length; 0 holds every edge to it.
+    float edgeSlack = 0.0f;
     // Fraction of velocity lost per second, 0 to 1.
     float damping = 0.1f;
+    // Pull toward where the mesh puts each free vertex, as an acceleration per unit of distance
+    // (1/s^2; its square root is the sway's angular frequency). 0: only the maximum distance
+    // brings a vertex back.
+    float meshSpring = 0.0f;
     bool useGravity = true;
     // World units per second squared, on top of gravity.
     glm::vec3 externalAcceleration{0.0f};
@@ -66,22 +94,39 @@ public:
     void LateUpdate() override;
 
 private:
-    struct Edge {
-        uint32_t a;
-        uint32_t b;
-    };
+    // The particles go in blocks of consecutive vertices. A block whose particles all sit on
+    // the mesh, still relative to it, while the mesh there stands still, sleeps: its vertices
+    // are the mesh's, and a step works only on the blocks awake and their neighbours. With
+    // gravity (or anything else that holds particles off the mesh) every block stays awake.
+    static constexpr uint32_t kBlock = 64;
+    // A particle nearer than this (world units) to where the mesh puts it and moving less than
+    // this a step counts as on the mesh and still; a mesh vertex less than this from the vertex
+    // last written for it counts as standing still. Far below a pixel at any useful distance.
+    static constexpr float kSettled = 1e-5f;
 
     std::shared_ptr<const Mesh> TargetMesh() const;
     // Brings the particle arrays in line with the target mesh and returns it; null without one.
     const Mesh* Sync();
     void Rebuild(const Mesh& mesh);
+    void RefreshPins();
+    // The edges of the mesh's triangles, each once, in runs that share no particle
+    // (cloth_edges.cpp).
     void BuildEdges(const Mesh& mesh);
-    void RefreshMasses();
-    void ReadTargets(const Mesh& mesh);
-    void Integrate(float dt);
+    // The edges the solver visits, in its order, and which blocks they join (cloth_edges.cpp).
+    void SplitEdgesByPins();
+    // Carries the particles across a move of the object, so that they keep their place in the
+    // world; also takes the object's transform for this step.
+    void FollowObject();
+    void Reset(const Mesh& mesh);
+    void WakeAll();
+    // Picks the blocks this step works on: those awake and their neighbours.
+    void WakeBlocks(const Mesh& mesh);
+    // The per-step passes over the blocks picked (cloth_particles.cpp, cloth_edges.cpp).
+    void Integrate(const Mesh& mesh, float dt);
     void SolveEdges();
-    void ApplyLimits();
-    void WriteLocal(const Mesh& mesh);
+    void ApplyLimitsAndWrite(const Mesh& mesh);
+    template <bool kBackstop>
+    void LimitBlock(const Mesh& mesh, size_t begin, size_t end);
 
     // The mesh last followed, held weakly so a new mesh at a freed one's address is noticed.
     std::weak_ptr<const Mesh> mesh_;
@@ -93,15 +138,41 @@ private:
     uint64_t version_ = NextDataVersion();
 
     std::vector<ClothSkinningCoefficient> coefficients_;
-    // Per particle, in world space.
-    std::vector<glm::vec3> position_;
-    std::vector<glm::vec3> previous_;
-    std::vector<glm::vec3> target_;
-    std::vector<glm::vec3> targetNormal_;
-    std::vector<float> inverseMass_;  // 0 pinned, 1 free
-    std::vector<Edge> edges_;
-    // Each edge's length in the mesh as it is this step, squared.
-    std::vector<float> restLengthSquared_;
+    // Per vertex: its maximum distance is 0.
+    std::vector<uint8_t> pinned_;
+    // The mesh's vertices when the cloth took it, in the object's local space.
+    std::vector<cloth::Float4> rest_;
+    // Each particle's offset from its rest place, now and one step ago.
+    std::vector<cloth::Float4> offset_;
+    std::vector<cloth::Float4> previous_;
+
+    // Every edge of the mesh, group by group: within a group no two edges share a particle, so
+    // the processor can work on several at once.
+    std::vector<cloth::Edge> meshEdges_;
+    std::vector<uint32_t> meshGroupStart_;
+    // The edges the solver visits: each group's edges with both ends free, then every edge with
+    // one end free (that end first); an edge between two pinned vertices has nothing to move.
+    // Within each of those runs the edges are in the order of the block of their first end, and
+    // runStart_[run * (blocks + 1) + block] is where that block's edges of the run begin.
+    std::vector<cloth::Edge> edges_;
+    std::vector<uint32_t> runStart_;
+    size_t runs_ = 0;
+    // The blocks that share an edge with each block, listed from linkStart_[block].
+    std::vector<uint32_t> linkStart_;
+    std::vector<uint32_t> links_;
+
+    // Per block: some particle was off the mesh or moving at the end of the last step.
+    std::vector<uint8_t> blockStirred_;
+    // Per block: worked on in this step.
+    std::vector<uint8_t> blockVisited_;
+    // Per block: the mesh there differs from vertices_ at all, so that an asleep block's
+    // vertices are copied from the mesh only when it moved.
+    std::vector<uint8_t> blockChanged_;
+    std::vector<uint32_t> visited_;
+
+    // The object's transform at the last step, and the world units in one of its local units.
+    glm::mat4 toWorld_{0.0f};
+    float scale_ = 1.0f;
     std::vector<glm::vec3> vertices_;
 };
 

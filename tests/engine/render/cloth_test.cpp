@@ -1,9 +1,11 @@
 // The slime cloth against a mesh that another component reshapes every frame, as the deformer
-// does: pinned vertices, the maximum distance, the back-stop and mesh swaps.
+// does: pinned vertices, the maximum distance, the back-stop, the rest shape the edges keep,
+// sleeping and waking, moving the object and mesh swaps.
 #include "engine/render/cloth.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -111,6 +113,152 @@ TEST_F(ClothTest, TheBackStopKeepsVerticesFromSinkingBehindTheSurface) {
     cloth->SetCoefficients(coefficients);
     runner.RunFrames(30);
     EXPECT_LT(behind(centre), kFreeDistance * 0.05f);
+}
+
+TEST_F(ClothTest, TheBackStopHoldsEveryVertexOnTheSurfaceNotOnlyTheCentre) {
+    // Facing up, gravity pulls every free vertex straight into its back-stop; none may roll off
+    // it sideways and sink behind the surface at its side.
+    object->transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    wobbler->SetEnabled(false);
+    cloth->stretchingStiffness = 0.0f;
+    runner.RunFrames(120);
+    const auto& t = object->transform();
+    float deepest = 0.0f;
+    for (size_t i = 0; i < coefficients.size(); ++i) {
+        if (coefficients[i].maxDistance == 0.0f) continue;
+        const glm::vec3 n = t.TransformDirection(mesh->normals()[i]);
+        deepest = std::max(deepest, -glm::dot(t.TransformPoint(cloth->vertices()[i]) -
+                                                  t.TransformPoint(mesh->vertices()[i]),
+                                              n));
+    }
+    EXPECT_LT(deepest, kFreeDistance * 0.05f);
+}
+
+// Where the mesh drags one vertex far from its neighbours, the cloth spreads the step.
+class ClothEdgeTest : public ClothTest {
+protected:
+    ClothEdgeTest() {
+        wobbler->SetEnabled(false);
+        cloth->useGravity = false;
+        cloth->meshSpring = 200.0f;
+        cloth->damping = 0.99f;
+        cloth->solverIterations = 4;
+        for (ClothSkinningCoefficient& c : coefficients) {
+            if (c.maxDistance > 0.0f) c = {1.0f, std::numeric_limits<float>::infinity()};
+        }
+        cloth->SetCoefficients(coefficients);
+    }
+
+    // The centre vertex of the disc and the ones sharing an edge with it.
+    std::vector<uint32_t> CentreRing() const {
+        std::vector<uint32_t> ring;
+        const auto& t = mesh->triangles();
+        for (size_t k = 0; k < t.size(); ++k) {
+            if (t[k] != 0) continue;
+            const size_t first = k - k % 3;
+            for (size_t j = first; j < first + 3; ++j) {
+                if (t[j] != 0) ring.push_back(t[j]);
+            }
+        }
+        return ring;
+    }
+    // The largest difference between the moves of an edge's two ends, over its rest length.
+    static float Steepest(const Mesh& rest, const std::vector<glm::vec3>& shape) {
+        float steepest = 0.0f;
+        const auto& t = rest.triangles();
+        for (size_t k = 0; k < t.size(); ++k) {
+            const uint32_t a = t[k], b = t[k - k % 3 + (k + 1) % 3];
+            const glm::vec3 apart =
+                (shape[b] - rest.vertices()[b]) - (shape[a] - rest.vertices()[a]);
+            steepest = std::max(steepest, glm::length(apart) / glm::distance(rest.vertices()[a],
+                                                                             rest.vertices()[b]));
+        }
+        return steepest;
+    }
+};
+
+struct SlackCase {
+    float slack;
+    // Shares of the drag the dragged vertex and each vertex next to it follow, at least.
+    float centre;
+    float ring;
+};
+
+class ClothSlackTest : public ClothEdgeTest, public ::testing::WithParamInterface<SlackCase> {};
+
+TEST_P(ClothSlackTest, ADraggedVertexPullsItsNeighboursAlongAndNoEdgeIsLeftSteeperThanItsSlack) {
+    const SlackCase c = GetParam();
+    cloth->edgeSlack = c.slack;
+    const Mesh rest = *mesh;
+    runner.RunFrames(5);
+    std::vector<glm::vec3> dragged = rest.vertices();
+    const glm::vec3 drag(0.0f, 0.0f, 0.4f);
+    dragged[0] += drag;
+    mesh->SetVertices(dragged);
+    runner.RunFrames(60);
+
+    const auto& v = cloth->vertices();
+    const auto followed = [&](uint32_t i) {
+        return glm::dot(v[i] - rest.vertices()[i], drag) / glm::dot(drag, drag);
+    };
+    EXPECT_GT(followed(0), c.centre);
+    for (const uint32_t n : CentreRing()) {
+        SCOPED_TRACE(n);
+        EXPECT_GT(followed(n), c.ring);
+    }
+    // The mesh's step is six times the widest slack; the cloth's edges keep within theirs.
+    EXPECT_GT(Steepest(rest, dragged), 2.0f);
+    EXPECT_LT(Steepest(rest, v), c.slack + 0.01f);
+}
+
+// The looser the edges, the further the dragged vertex goes and the less it takes along.
+INSTANTIATE_TEST_SUITE_P(Slack, ClothSlackTest,
+                         ::testing::Values(SlackCase{0.1f, 0.08f, 0.05f},
+                                           SlackCase{0.3f, 0.2f, 0.1f},
+                                           SlackCase{1.0f, 0.4f, 0.05f}));
+
+TEST_F(ClothEdgeTest, EdgesWithinTheirSlackLeaveTheMeshAsItIs) {
+    // A smooth bump well within the slack of every edge: the cloth comes to rest on the mesh.
+    cloth->edgeSlack = 0.5f;
+    std::vector<glm::vec3> bumped = mesh->vertices();
+    for (glm::vec3& p : bumped) p.z += 0.02f * (1.0f - glm::dot(p, p));
+    mesh->SetVertices(bumped);
+    runner.RunFrames(120);
+    EXPECT_EQ(cloth->vertices(), mesh->vertices());
+}
+
+TEST_F(ClothEdgeTest, ASettledClothIsTheMeshAndFollowsItAgainOnceItMoves) {
+    runner.RunFrames(10);
+    EXPECT_EQ(cloth->vertices(), mesh->vertices());
+    // The mesh moves again: the cloth lags behind it, within its distance.
+    wobbler->SetEnabled(true);
+    float furthest = 0.0f;
+    runner.SetAfterFrame([&](uint64_t) {
+        for (size_t i = 0; i < coefficients.size(); ++i)
+            furthest = std::max(furthest, WorldDistance(i));
+    });
+    runner.RunFrames(30);
+    EXPECT_GT(furthest, 0.01f);
+    EXPECT_LE(furthest, 1.0001f);
+}
+
+TEST_F(ClothEdgeTest, MovingTheObjectSwingsTheClothBehindIt) {
+    // Loose edges and a soft spring, so that only the particles' own momentum is at work.
+    cloth->meshSpring = 20.0f;
+    cloth->edgeSlack = 1.0f;
+    runner.RunFrames(10);
+    // Carried along in a few quick frames, the free vertices stay behind where the mesh puts
+    // them, then swing after it.
+    glm::vec3 where = object->transform().position();
+    for (int frame = 0; frame < 3; ++frame) {
+        where.x += 0.05f;
+        object->transform().SetPosition(where);
+        runner.RunFrame();
+    }
+    EXPECT_GT(WorldDistance(0), 0.1f);
+    EXPECT_LE(WorldDistance(0), 1.0001f);
+    runner.RunFrames(90);
+    EXPECT_LT(WorldDistance(0), 0.01f);
 }
 
 TEST_F(ClothTest, VerticesHaveTheNewMeshCountRightAfterASwapAlsoWhileDisabled) {
