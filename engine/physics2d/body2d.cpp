@@ -32,6 +32,19 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
     return b2_staticBody;
 }
 
+// The turn about z whose cosine and sine Box2D already keeps for the body, by the half-angle
+// identities: a sine and cosine of the angle per body per step are a measurable share of a
+// pile's step. Near half a turn the cosine's half-angle form loses its precision, so the
+// sine's takes over there.
+glm::quat TurnAboutZ(const b2Rot& q) {
+    if (q.c > -0.5f) {
+        const float w = std::sqrt(0.5f * (1.0f + q.c));
+        return glm::quat(w, 0.0f, 0.0f, q.s / (2.0f * w));
+    }
+    const float z = std::copysign(std::sqrt(0.5f * (1.0f - q.c)), q.s);
+    return glm::quat(q.s / (2.0f * z), 0.0f, 0.0f, z);
+}
+
 }  // namespace
 
 Body2D::Body2D(Kind kind, Object& frameObject, Rigidbody2D* rigidbody, Box2DWorld& world)
@@ -169,16 +182,17 @@ void Body2D::Sync() {
 
 void Body2D::WriteBack() {
     if (!body_ || !Moves() || !body_->IsEnabled() || !body_->IsAwake()) return;
-    const glm::vec2 position = FromBox2D(body_->GetPosition());
-    const float angle = body_->GetAngle();
-    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
+    const b2Transform& at = body_->GetTransform();
+    const glm::vec2 position = FromBox2D(at.p);
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(at.q.c) ||
+        !std::isfinite(at.q.s)) {
         log::Warning("Physics2D: the body of \"" + frame_.name() +
                      "\" left finite space; its transform keeps its last pose");
         return;
     }
     Transform& t = frame_.transform();
     t.SetPosition(glm::vec3(position.x, position.y, t.position().z));
-    t.SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
+    t.SetRotation(TurnAboutZ(at.q));
     placed_ = WorldPose(t);
     hasPlaced_ = true;
 }

@@ -106,15 +106,24 @@ TEST(Rigidbody2DMotion, UnsimulatedBodyHoldsStillUntilSimulatedAgain) {
 }
 
 TEST(Rigidbody2DMotion, RotationTurnsTheTransformAboutZ) {
-    Scene2D scene;
-    Object* drop = scene.Drop("Wheel", vec2(0));
-    auto* body = drop->GetComponent<Rigidbody2D>();
-    body->SetGravityScale(0);
-    body->SetAngularDrag(0);
-    body->SetAngularVelocity(90);
-    scene.RunSeconds(1.0f);
-    EXPECT_NEAR(drop->transform().eulerAngles().z, 90.0f, 0.1f);
-    EXPECT_NEAR(body->angularVelocity(), 90.0f, 1e-3f);
+    // Turns on both sides and past half and whole turns, where the transform's rotation is
+    // taken from the body's cosine and sine by half angles.
+    for (const float degreesPerSecond : {90.0f, -90.0f, 179.0f, 181.0f, -200.0f, 500.0f, -700.0f}) {
+        SCOPED_TRACE(degreesPerSecond);
+        Scene2D scene;
+        Object* drop = scene.Drop("Wheel", vec2(0));
+        auto* body = drop->GetComponent<Rigidbody2D>();
+        body->SetGravityScale(0);
+        body->SetAngularDrag(0);
+        body->SetAngularVelocity(degreesPerSecond);
+        scene.RunSeconds(1.0f);
+        const float turned = glm::radians(degreesPerSecond);
+        const vec3 x = drop->transform().rotation() * vec3(1, 0, 0);
+        EXPECT_TRUE(Near(vec2(x), vec2(std::cos(turned), std::sin(turned)), 2e-3f));
+        EXPECT_NEAR(x.z, 0.0f, 1e-6f);
+        EXPECT_NEAR(glm::length(drop->transform().rotation()), 1.0f, 1e-5f);
+        EXPECT_NEAR(body->angularVelocity(), degreesPerSecond, 1e-3f * std::fabs(degreesPerSecond));
+    }
 }
 
 TEST(Physics2DInput, BadInputIsRefusedWithAMessageAndChangesNothing) {
