@@ -58,7 +58,7 @@ void Physics2D::Add(Collider2D& collider) {
     if (link.id == 0) link.id = nextId_++;
     link.geometryChanged = true;
     colliders_.push_back(&collider);
-    structureChanged_ = true;
+    structureChanged_ = shapesPending_ = true;
 }
 
 void Physics2D::Remove(Collider2D& collider) {
@@ -76,7 +76,7 @@ void Physics2D::Remove(Collider2D& collider) {
     link.body = nullptr;
     link.ownBody.reset();
     link.physics = nullptr;
-    structureChanged_ = true;
+    structureChanged_ = shapesPending_ = true;
 }
 
 void Physics2D::Add(Rigidbody2D& rigidbody) {
@@ -84,7 +84,7 @@ void Physics2D::Add(Rigidbody2D& rigidbody) {
     rigidbody.physics_ = this;
     rigidbodies_.push_back(&rigidbody);
     rigidbody.Body().ApplySettings(true);
-    structureChanged_ = true;
+    structureChanged_ = shapesPending_ = true;
 }
 
 void Physics2D::Remove(Rigidbody2D& rigidbody) {
@@ -99,13 +99,14 @@ void Physics2D::Remove(Rigidbody2D& rigidbody) {
     }
     body.ApplySettings(false);
     rigidbody.physics_ = nullptr;
-    structureChanged_ = true;
+    structureChanged_ = shapesPending_ = true;
 }
 
 void Physics2D::GeometryChanged(Collider2D& collider) {
     Collider2DLink& link = *collider.link_;
     link.geometryChanged = true;
     if (link.composite) link.composite->link_->geometryChanged = true;
+    shapesPending_ = true;
 }
 
 CompositeCollider2D* Physics2D::CompositeOf(const Collider2D& collider) const {
@@ -129,7 +130,7 @@ void Physics2D::GatherMembers(CompositeCollider2D& composite) {
         if (std::find(members.begin(), members.end(), former) == members.end()) {
             // It stands on its own again (or joins another composite) at the next refresh.
             former->link_->composite = nullptr;
-            structureChanged_ = true;
+            structureChanged_ = shapesPending_ = true;
         }
     }
     for (Collider2D* member : members) {
@@ -189,6 +190,7 @@ void Physics2D::SyncTransforms() {
     RefreshStructure();
     for (Body2D* body : bodies_) body->Sync();
     SyncFixtures();
+    shapesPending_ = false;
 }
 
 void Physics2D::StepPhysics(const Time& time) {

@@ -76,7 +76,7 @@ private:
     void Remove(Collider2D& collider);
     void Add(Rigidbody2D& rigidbody);
     void Remove(Rigidbody2D& rigidbody);
-    void StructureChanged() { structureChanged_ = true; }
+    void StructureChanged() { structureChanged_ = shapesPending_ = true; }
     void GeometryChanged(Collider2D& collider);
     void RefreshStructure();
     void GatherMembers(CompositeCollider2D& composite);
@@ -86,6 +86,11 @@ private:
     void BuildFixtures(Collider2D& collider);
     void DropFixtures(Collider2D& collider);
     void SyncFixtures();
+    // An impulse changes a velocity at once, by the body's mass and inertia as they stand, which
+    // the shapes of a collider made or changed since the last step are not yet part of.
+    void SyncPendingShapes() {
+        if (shapesPending_) SyncTransforms();
+    }
     bool Refused(const glm::vec2& origin, const glm::vec2& direction, float distance) const;
 
     LayerCollisionMatrix layers_;
@@ -98,6 +103,8 @@ private:
     std::vector<Body2D*> bodies_;
     bool structureChanged_ = false;
     bool filtersChanged_ = false;
+    // A collider or body came, went or changed shape since the fixtures were last synced.
+    bool shapesPending_ = false;
     uint64_t nextId_ = 1;
     float stepSeconds_ = 0.02f;
 };

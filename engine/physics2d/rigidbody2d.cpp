@@ -142,6 +142,7 @@ void Rigidbody2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
                      " refused: it must be finite");
         return;
     }
+    if (mode == ForceMode2D::Impulse && physics_) physics_->SyncPendingShapes();
     b2Body* body = Body().body();
     if (!body) return;
     const b2Vec2 f = ToBox2D<b2Vec2>(force);
@@ -154,6 +155,7 @@ void Rigidbody2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (Refused(torque, "torque", true)) return;
+    if (mode == ForceMode2D::Impulse && physics_) physics_->SyncPendingShapes();
     b2Body* body = Body().body();
     if (!body) return;
     const float t = torque * box2d_units::kUnitsPerMetreSquared;

@@ -42,19 +42,23 @@ TEST(Rigidbody2DForces, EachTorqueModeChangesTheSpinByItsRuleInOneStep) {
         ForceMode2D mode;
         float expected;  // degrees per second, from 1 N m at step 0.02
     };
-    for (const Case c : {Case{ForceMode2D::Force, glm::degrees(1.0f * 0.02f / 0.25f)},
-                         Case{ForceMode2D::Impulse, glm::degrees(1.0f / 0.25f)}}) {
-        SCOPED_TRACE(static_cast<int>(c.mode));
-        Scene2D scene;
-        Object* wheel = scene.Drop("Wheel", vec2(0), 0.5f);
-        auto* body = wheel->GetComponent<Rigidbody2D>();
-        body->SetMass(2);
-        body->SetGravityScale(0);
-        body->SetAngularDrag(0);
-        scene.runner.RunFrame();  // the disc's shape in place, so the body has its inertia
-        body->AddTorque(1, c.mode);
-        scene.runner.RunFrame();
-        EXPECT_NEAR(body->angularVelocity(), c.expected, 1e-4f * c.expected);
+    // Given in the frame the disc is made, before any step has built its shape, or a frame on.
+    for (const bool sameFrame : {true, false}) {
+        for (const Case c : {Case{ForceMode2D::Force, glm::degrees(1.0f * 0.02f / 0.25f)},
+                             Case{ForceMode2D::Impulse, glm::degrees(1.0f / 0.25f)}}) {
+            SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode)
+                                            << (sameFrame ? ", same frame" : ", a frame on"));
+            Scene2D scene;
+            Object* wheel = scene.Drop("Wheel", vec2(0), 0.5f);
+            auto* body = wheel->GetComponent<Rigidbody2D>();
+            body->SetMass(2);
+            body->SetGravityScale(0);
+            body->SetAngularDrag(0);
+            if (!sameFrame) scene.runner.RunFrame();
+            body->AddTorque(1, c.mode);
+            scene.runner.RunFrame();
+            EXPECT_NEAR(body->angularVelocity(), c.expected, 1e-4f * c.expected);
+        }
     }
 }
 
