@@ -1,69 +1,65 @@
 #include "economy/ui/economy_texts.h"
 
-#include "engine/platform/system_language.h"
+#include "services/language_texts.h"
 
 namespace economy::ui {
 namespace {
 
-struct Pair {
-    const char* english;
-    const char* russian;
-};
-
-Pair Find(EconomyText text) {
+// Each text's key in the game's text table.
+const char* Key(EconomyText text) {
     switch (text) {
         case EconomyText::VideoRewardTitle:
-            return {"Free coins", "Монеты бесплатно"};
+            return "Economy_VideoRewardTitle";
         case EconomyText::VideoRewardBody:
-            return {"Watch a short video to get them", "Посмотрите короткое видео и получите их"};
+            return "Economy_VideoRewardBody";
         case EconomyText::FreeRewardTitle:
-            return {"A gift for you!", "Подарок для вас!"};
+            return "Economy_FreeRewardTitle";
         case EconomyText::BonusCoinTitle:
-            return {"Coin bonus", "Бонус монет"};
+            return "Economy_BonusCoinTitle";
         case EconomyText::BonusCoinBody:
-            return {"Watch a video: more coins for every squish",
-                    "Посмотрите видео: больше монет за каждое касание"};
+            return "Economy_BonusCoinBody";
         case EconomyText::BonusCrystalTitle:
-            return {"Crystal bonus", "Бонус кристаллов"};
+            return "Economy_BonusCrystalTitle";
         case EconomyText::BonusCrystalBody:
-            return {"Watch a video: crystals float in", "Посмотрите видео: прилетят кристаллы"};
+            return "Economy_BonusCrystalBody";
         case EconomyText::SimpleLockTitle:
-            return {"Locked", "Закрыто"};
+            return "Economy_SimpleLockTitle";
         case EconomyText::SimpleLockBody:
-            return {"Watch a video to unlock it", "Посмотрите видео, чтобы открыть"};
+            return "Economy_SimpleLockBody";
         case EconomyText::ShopLockTitle:
-            return {"Buy it?", "Купить?"};
+            return "Economy_ShopLockTitle";
         case EconomyText::NoMoneyTitle:
-            return {"Not enough coins", "Не хватает монет"};
+            return "Economy_NoMoneyTitle";
         case EconomyText::NoMoneyBody:
-            return {"Squish the slime or watch a video to earn more",
-                    "Мните слайм или смотрите видео, чтобы заработать"};
+            return "Economy_NoMoneyBody";
         case EconomyText::NoCrystalsTitle:
-            return {"Not enough crystals", "Не хватает кристаллов"};
+            return "Economy_NoCrystalsTitle";
         case EconomyText::NoCrystalsBody:
-            return {"Win mini-games to earn crystals", "Побеждайте в мини-играх за кристаллы"};
+            return "Economy_NoCrystalsBody";
         case EconomyText::CrystalRewardTitle:
-            return {"Free crystals", "Кристаллы бесплатно"};
+            return "Economy_CrystalRewardTitle";
         case EconomyText::CrystalBuyTitle:
-            return {"Buy for crystals?", "Купить за кристаллы?"};
+            return "Economy_CrystalBuyTitle";
         case EconomyText::Watch:
-            return {"WATCH", "СМОТРЕТЬ"};
+            return "Economy_Watch";
         case EconomyText::Take:
-            return {"TAKE", "ЗАБРАТЬ"};
+            return "Economy_Take";
         case EconomyText::Buy:
-            return {"BUY", "КУПИТЬ"};
+            return "Economy_Buy";
         case EconomyText::Ok:
-            return {"OK", "ОК"};
+            return "Economy_Ok";
     }
-    return {"", ""};
+    return "";
 }
 
 }  // namespace
 
 std::string Text(EconomyText text) {
-    const Pair pair = Find(text);
-    return engine::SystemLanguage::Current() == engine::Language::Russian ? pair.russian
-                                                                          : pair.english;
+    const char* key = Key(text);
+    // Without the text service (a dialog built on its own) the key stands in, as for any text the
+    // table lacks.
+    services::LanguageTexts* texts = services::LanguageTexts::Instance();
+    return texts ? texts->GetText(key) : key;
 }
 
 }  // namespace economy::ui

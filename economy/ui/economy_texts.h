@@ -1,6 +1,5 @@
 #pragma once
-// The texts of the economy's dialogs, in Russian when the system language is Russian and in
-// English otherwise.
+// The texts of the economy's dialogs, from the game's text table in the player's language.
 #include <string>
 
 namespace economy::ui {

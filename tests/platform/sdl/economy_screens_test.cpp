@@ -15,6 +15,7 @@
 #include "engine/ui/ui_root.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
+#include "services/language_texts.h"
 #include "tests/platform/sdl/image_compare.h"
 #include "tests/platform/sdl/offscreen_gl.h"
 
@@ -42,6 +43,7 @@ TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
         engine::Object* ui = w.CreateObject("UI Root");
         ui->AddComponent<engine::UIRoot>()->manualHeight = 1280;
         ads::BuildAds(w);
+        services::BuildLanguageTexts(w);
         economy::BuildEconomyUi(w, *ui);
     });
     ASSERT_TRUE(world.scenes().LoadSceneNow("Economy"));
