@@ -8,8 +8,11 @@ namespace {
 constexpr float kFitSlack = 1e-3f;
 constexpr float kSmallestShrunkSize = 1.0f;
 
+// Shrinking stops at a size where the text fits the box with every word whole: a caption
+// broken inside a word reads as two words.
 bool Fits(const TextLayout& layout, glm::vec2 box) {
-    return layout.size.x <= box.x + kFitSlack && layout.size.y <= box.y + kFitSlack;
+    return !layout.splitWord && layout.size.x <= box.x + kFitSlack &&
+           layout.size.y <= box.y + kFitSlack;
 }
 
 }  // namespace

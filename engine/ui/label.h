@@ -2,7 +2,8 @@
 // A text label. Its text is laid out with the label's font (DejaVu Sans by default) at its font
 // size; the layout is redone only when something it depends on changed.
 //
-// Overflow: Shrink lowers the font size until the wrapped text fits the widget; Clamp wraps at the
+// Overflow: Shrink lowers the font size until the wrapped text fits the widget with every word
+// whole (a word split across lines only at the smallest size); Clamp wraps at the
 // width and drops the lines that do not fit the height; ResizeFreely sizes the widget to the text
 // on one line per explicit break; ResizeHeight wraps at the width and sizes the height.
 #include <memory>

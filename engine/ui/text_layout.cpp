@@ -40,8 +40,10 @@ private:
 };
 
 // Splits one paragraph into lines [first, last) that fit the width; spaces at a break are dropped.
+// A word wider than the whole width is split where it reaches the edge, and `splitWord` says so.
 std::vector<std::pair<size_t, size_t>> WrapParagraph(const LineBuilder& b,
-                                                     const std::vector<Shaped>& s, float wrap) {
+                                                     const std::vector<Shaped>& s, float wrap,
+                                                     bool& splitWord) {
     std::vector<std::pair<size_t, size_t>> lines;
     size_t start = 0;
     while (start < s.size()) {
@@ -57,6 +59,7 @@ std::vector<std::pair<size_t, size_t>> WrapParagraph(const LineBuilder& b,
                 }
                 if (width > wrap + 1e-3f && i > start) {
                     end = lastSpace > start ? lastSpace : i;
+                    splitWord = splitWord || lastSpace == start;
                     break;
                 }
             }
@@ -87,7 +90,8 @@ TextLayout LayoutText(const Font& font, std::string_view utf8, const TextLayoutS
     std::vector<Line> lines;
     std::vector<Shaped> paragraph;
     auto flush = [&] {
-        for (auto [first, last] : WrapParagraph(builder, paragraph, settings.wrapWidth)) {
+        for (auto [first, last] :
+             WrapParagraph(builder, paragraph, settings.wrapWidth, layout.splitWord)) {
             std::vector<Shaped> part(paragraph.begin() + static_cast<ptrdiff_t>(first),
                                      paragraph.begin() + static_cast<ptrdiff_t>(last));
             while (!part.empty() && part.back().codePoint == U' ') part.pop_back();

@@ -36,6 +36,8 @@ struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     std::vector<TextLine> lines;
     glm::vec2 size{0.0f};  // width of the widest line, height of all lines
+    // Some word was wider than the wrap width and was split across lines.
+    bool splitWord = false;
 };
 
 struct TextLayoutSettings {

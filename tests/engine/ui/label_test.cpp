@@ -123,6 +123,16 @@ TEST_F(LabelTest, OverflowRulesSizeOrFitTheText) {
     EXPECT_GT(shrunk.fontSize, 10.0f);
     EXPECT_LE(shrunk.size.x, label->size.x);
     EXPECT_LE(shrunk.size.y, label->size.y);
+
+    // One long word in a box tall enough for two lines: shrunk onto one line, never split.
+    label->text = "Stretchability";
+    const float word = MeasureLine(*label->font, label->text, 30);
+    label->size = {word * 0.7f, label->font->lineHeight(30) * 2.5f};
+    const auto& whole = label->layout();
+    EXPECT_FALSE(whole.splitWord);
+    EXPECT_EQ(whole.lines.size(), 1u);
+    EXPECT_LE(whole.size.x, label->size.x);
+    EXPECT_GT(whole.fontSize, 30.0f * 0.6f);
 }
 
 TEST_F(LabelTest, TheLayoutFollowsTextChanges) {
