@@ -17,6 +17,7 @@
 #include "game/game_scenes.h"
 #include "platform/headless/fixed_screen.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/headless/recording_screen_sleep.h"
 #include "platform/headless/scripted_ad_sdk.h"
 #include "platform/sdl/audio_sdl_mixer.h"
 #include "platform/sdl/gl_renderer.h"
@@ -24,6 +25,7 @@
 #include "platform/sdl/reference_scene.h"
 #include "platform/sdl/sdl_locale.h"
 #include "platform/sdl/sdl_runner.h"
+#include "platform/sdl/sdl_screen_sleep.h"
 #include "platform/sdl/sdl_url_opener.h"
 #include "platform/sdl/sdl_vibrator.h"
 #include "platform/sdl/sdl_window.h"
@@ -142,8 +144,11 @@ int main(int argc, char** argv) {
         world.AddSystem<engine::AudioSystem>(platform::OpenAudioOrSilence());
         platform::InstallSdlVibrator(world);
         platform::InstallSdlUrlOpener(world);
+        platform::InstallSdlScreenSleep(world);
     } else {
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
+        // Nobody watches an unattended run, and it must not change the desktop's screen saver.
+        engine::ScreenSleepHost::Install(world, std::make_unique<platform::RecordingScreenSleep>());
     }
     // The scenes read the settings and reach the ad SDK as they are built.
     engine::SettingsSystem::Install(world,

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/platform/screen_sleep.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_router.h"
 
@@ -10,6 +11,8 @@ namespace slime {
 
 void MeshDeformerInput::Start() {
     world().time().timeScale = 1;
+    // A player watching the slime settle touches nothing for a while; the screen stays on.
+    engine::SetScreenSleepTimeout(world(), engine::SleepTimeout::NeverSleep);
 }
 
 void MeshDeformerInput::Update() {

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/platform/screen_sleep.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -45,6 +46,7 @@ ZodGame* ZodGame::Instance() {
 
 void ZodGame::Awake() {
     engine::Instance<ZodGame>::Set(this);
+    engine::SetScreenSleepTimeout(world(), engine::SleepTimeout::NeverSleep);
     // The game stands still until the screen opens.
     world().time().timeScale = 0;
     world().time().fixedDeltaTime = 0.02f;

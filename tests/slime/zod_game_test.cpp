@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/platform/screen_sleep.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "platform/headless/recording_screen_sleep.h"
 #include "slime/bonus_star.h"
 #include "tests/slime/play_screen_fixture.h"
 
@@ -88,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchCase{"TenSecondsWithTheMultiplier", 600, true, -1, 80, 102},
                       TouchCase{"OneFrameReleaseAfterEightSeconds", 600, false, 480, 40, 50}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayScreenFixture, KeepsTheScreenAwakeFromTheMomentItIsCreated) {
+    auto& screen = static_cast<platform::RecordingScreenSleep&>(engine::ScreenSleepHost::Install(
+        world, std::make_unique<platform::RecordingScreenSleep>()));
+    BuildPlayScreen();
+    // Before the first frame, so before the slime's touch input has run at all.
+    EXPECT_EQ(screen.calls(), std::vector{engine::SleepTimeout::NeverSleep});
+}
 
 TEST_F(PlayScreenFixture, TheFirstTouchPaysAtOnceAndLaterTouchesCarryTheCountdownOver) {
     BuildPlayScreen();
