@@ -296,16 +296,18 @@ void ZodGame::CloseSounds() {
 void ZodGame::SettingsWasChanged() {
     const SlimeSettings* settings = SlimeSettings::Instance();
     if (!settings) return;
-    if (slider_1) slider_1->SetValue(settings->currentSettings.springForce / 10);
-    if (slider_3) slider_3->SetValue(settings->currentSettings.followFinger / 300);
+    if (slider_1) slider_1->SetValue(settings->currentSettings.springForce / kSpringSliderScale);
+    if (slider_3) slider_3->SetValue(settings->currentSettings.followFinger / kFollowSliderScale);
 }
 
 // Edits the settings' copy of the kind, never the table row: applying the kind again brings its
 // own stiffness back.
 void ZodGame::UpdateSettings() {
     if (!slider_1 || !slider_3) return;
-    const float spring = std::clamp(slider_1->value(), 0.03f, 1.0f) * 10;
-    const float follow = std::clamp(slider_3->value(), 0.01f, 1.0f) * 300;
+    const float spring =
+        std::clamp(slider_1->value(), kSpringSliderMinimum, 1.0f) * kSpringSliderScale;
+    const float follow =
+        std::clamp(slider_3->value(), kFollowSliderMinimum, 1.0f) * kFollowSliderScale;
     if (SlimeSettings* settings = SlimeSettings::Instance()) {
         settings->currentSettings.springForce = spring;
         settings->currentSettings.followFinger = follow;

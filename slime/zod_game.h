@@ -40,6 +40,16 @@ public:
     static constexpr int kSaveEveryFrames = 100;
     // A picked colour keeps the slime see-through.
     static constexpr float kSlimeAlpha = 0.78f;
+    // The stiffness panel's sliders run from 0 to 1 over these spans. The spring's span lies above
+    // the stiffest kind of the table (70), so every kind shows where it stands and can be made
+    // stiffer, and a slider moved back to where it started gives the kind's own value again.
+    static constexpr float kSpringSliderScale = 100;
+    static constexpr float kFollowSliderScale = 300;
+    // The least a slider gives, so the slime never goes limp or drops every finger at once. The
+    // stretch's least is the shortest of the table (1.5), so a touch on the spring slider, which
+    // writes both values, leaves the stretch of every kind as it was.
+    static constexpr float kSpringSliderMinimum = 0.03f;
+    static constexpr float kFollowSliderMinimum = 0.005f;
 
     static ZodGame* Instance();
 

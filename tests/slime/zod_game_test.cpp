@@ -260,14 +260,61 @@ TEST_F(PlayScreenFixture, StiffnessSlidersHoldTheirMinimumsAndLastUntilTheKindIs
     game->slider_1->SetValue(0);
     game->slider_3->SetValue(0.5f);
     game->UpdateSettings();
-    EXPECT_FLOAT_EQ(deformer->springForce, 0.3f);
+    EXPECT_FLOAT_EQ(deformer->springForce, 3);
     EXPECT_FLOAT_EQ(deformer->sqrMagn_stopFollowToFingerLength, 150);
-    EXPECT_FLOAT_EQ(settings->currentSettings.springForce, 0.3f);
+    EXPECT_FLOAT_EQ(settings->currentSettings.springForce, 3);
     EXPECT_EQ(settings->slimeSettings[1].springForce, row.springForce) << "the table row is kept";
+    game->slider_3->SetValue(0);
+    game->UpdateSettings();
+    EXPECT_FLOAT_EQ(deformer->sqrMagn_stopFollowToFingerLength, 1.5f);
     settings->SetSettings(1);
     EXPECT_EQ(deformer->springForce, row.springForce);
     EXPECT_EQ(deformer->sqrMagn_stopFollowToFingerLength, row.followFinger);
-    EXPECT_FLOAT_EQ(game->slider_1->value(), std::min(row.springForce / 10, 1.0f));
+    EXPECT_FLOAT_EQ(game->slider_1->value(), row.springForce / slime::ZodGame::kSpringSliderScale);
+}
+
+// Every kind of the shipped table: applying it puts the sliders where its stiffness and stretch
+// stand (inside the travel, never pinned at an end), a slider left there or moved away and back
+// gives the kind's own values, a slider moved away gives the scaled value, and applying the kind
+// again brings the table row back.
+TEST_F(PlayScreenFixture, StiffnessSlidersShowEveryKindAndGiveItsValuesBack) {
+    using slime::ZodGame;
+    BuildPlayScreen();
+    OpenQuietly();
+    ASSERT_FALSE(settings->slimeSettings.empty());
+    for (int n = 0; n < static_cast<int>(settings->slimeSettings.size()); ++n) {
+        SCOPED_TRACE("kind " + std::to_string(n));
+        const slime::SlimeSetting row = settings->slimeSettings[static_cast<size_t>(n)];
+        settings->SetSettings(n);
+        const float spring = game->slider_1->value();
+        const float follow = game->slider_3->value();
+        EXPECT_FLOAT_EQ(spring * ZodGame::kSpringSliderScale, row.springForce);
+        EXPECT_FLOAT_EQ(follow * ZodGame::kFollowSliderScale, row.followFinger);
+        EXPECT_GT(spring, ZodGame::kSpringSliderMinimum);
+        EXPECT_LT(spring, 1.0f) << "the stiffest kinds can still be made stiffer";
+        EXPECT_GE(follow, ZodGame::kFollowSliderMinimum);
+        EXPECT_LE(follow, 1.0f);
+
+        game->UpdateSettings();
+        EXPECT_FLOAT_EQ(deformer->springForce, row.springForce) << "a touch changes nothing";
+        EXPECT_FLOAT_EQ(deformer->sqrMagn_stopFollowToFingerLength, row.followFinger);
+
+        game->slider_1->SetValue(1);
+        game->UpdateSettings();
+        EXPECT_FLOAT_EQ(deformer->springForce, ZodGame::kSpringSliderScale);
+        EXPECT_FLOAT_EQ(settings->currentSettings.springForce, ZodGame::kSpringSliderScale);
+        game->slider_1->SetValue(spring);
+        game->UpdateSettings();
+        EXPECT_FLOAT_EQ(deformer->springForce, row.springForce) << "moved back to where it was";
+
+        game->slider_1->SetValue(1);
+        game->UpdateSettings();
+        settings->SetSettings(n);
+        EXPECT_EQ(deformer->springForce, row.springForce);
+        EXPECT_EQ(deformer->sqrMagn_stopFollowToFingerLength, row.followFinger);
+        EXPECT_EQ(settings->slimeSettings[static_cast<size_t>(n)].springForce, row.springForce);
+        EXPECT_FLOAT_EQ(game->slider_1->value(), spring);
+    }
 }
 
 }  // namespace
