@@ -148,9 +148,11 @@ void BuildColorPanel(engine::World& world, Object& screen, ZodGame& game) {
 void BuildSettingsPanel(Object& screen, ZodGame& game) {
     Object* card = AddCard(screen, "SettingsPanel", "ZodGame_Stiffness", "Stiffness", game,
                            &ZodGame::CloseSettings);
-    economy::ui::AddText(*card, "SpringCaption", "Bounce back", {0, 70}, {500, 44}, 30, 1);
+    TableText(game, *card, "SpringCaption", "ZodGame_BounceBack", "Bounce back", {0, 70}, {500, 44},
+              30, 1);
     game.slider_1 = ui::Slider(*card, "SpringSlider", {0, 20}, {480, 34}, 1);
-    economy::ui::AddText(*card, "FollowCaption", "Stretch", {0, -60}, {500, 44}, 30, 1);
+    TableText(game, *card, "FollowCaption", "ZodGame_Stretch", "Stretch", {0, -60}, {500, 44}, 30,
+              1);
     game.slider_3 = ui::Slider(*card, "FollowSlider", {0, -110}, {480, 34}, 1);
     for (engine::Slider* slider : {game.slider_1.get(), game.slider_3.get()}) {
         slider->onChange.Add(&game, "UpdateSettings", [&game](float) { game.UpdateSettings(); });

@@ -77,8 +77,10 @@ TEST(LanguageTextTableTest, TheShippedTableHasEveryTextTheGameAsksForInBothLangu
     const auto rows = services::LoadLanguageTextTable(engine::DataFile("language_texts.json"));
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
-    std::vector<std::string> needed = {"LevelPassed_01", "LevelPassed_02", "Completed",
-                                       "Achievements_Title", "Achievement_Take"};
+    std::vector<std::string> needed = {
+        "LevelPassed_01",   "LevelPassed_02",      "Completed",      "Achievements_Title",
+        "Achievement_Take", "Achievements_Button", "ZodGame_Colour", "ZodGame_Stiffness",
+        "ZodGame_Sounds",   "ZodGame_BounceBack",  "ZodGame_Stretch"};
     for (int i = 0; i < 19; ++i) needed.push_back("Achievement_" + std::to_string(i));
     for (const std::string& name : needed) {
         const auto row =
