@@ -1,5 +1,6 @@
 #include "slime/zod_game_outside.h"
 
+#include "economy/achievements/achieve_manager.h"
 #include "economy/achievements/time_counter.h"
 #include "economy/rewarded_video_controller.h"
 #include "engine/core/object.h"
@@ -19,6 +20,12 @@ void ShowCoinCounter() {
 void CountPlayTimeInSlimeGame() {
     if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
         counter->ChangeType(economy::TimeCounterType::InSlimeGame);
+    }
+}
+
+void OpenAchievementsWindow() {
+    if (economy::AchieveManager* manager = economy::AchieveManager::Instance()) {
+        manager->OpenAchievementsWindow();
     }
 }
 

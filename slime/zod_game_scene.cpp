@@ -213,6 +213,16 @@ void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
         economy::ui::AddPicture(music->gameObject(), "Icon", "icon_sound_on", {0, 4}, {60, 60}, 2);
 }
 
+// Under the left half of the row, clear of the games button; the achievements live on this
+// screen until the selection screen takes them.
+void BuildAchievementsButton(Object& screen, ZodGame& game) {
+    engine::Button* button = ui::Button(screen, "BtnAchievements", "button_orange", {-213, -104},
+                                        {258, 84}, 1, game, outside::OpenAchievementsWindow);
+    economy::ui::AddPicture(button->gameObject(), "Icon", "icon_star", {-94, 4}, {48, 48}, 2);
+    TableText(game, button->gameObject(), "Caption", "Achievements_Button", "Achievements", {24, 4},
+              {176, 56}, 26, 2, glm::vec4(1));
+}
+
 void BuildScreenUi(engine::World& world, Object& uiRoot, ZodGame& game) {
     Object* screen = uiRoot.CreateChild("PlayScreenUI");
     screen->transform().SetLocalPosition({360, 190, 0});
@@ -221,6 +231,7 @@ void BuildScreenUi(engine::World& world, Object& uiRoot, ZodGame& game) {
     panel->anchors.bottom = {true, engine::AnchorTarget::SafeArea, 0, 190};
     panel->size = {720, 100};
     BuildButtons(world, *screen, game);
+    BuildAchievementsButton(*screen, game);
     BuildColorPanel(world, *screen, game);
     BuildSettingsPanel(*screen, game);
     BuildSoundPanel(world, *screen, game);

@@ -1,12 +1,14 @@
 // The play screen as the main scene shows it, drawn offscreen and compared with its recorded
 // pictures (SQUISH_BLESS=1 records them): the slime with its decorations and first pickups, the
-// bonus stars and the running bonuses, then each of its three panels.
+// bonus stars and the running bonuses, then each of its three panels and the achievements window
+// its button opens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
 
+#include "economy/achievements/achieve_manager.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/data_folder.h"
@@ -61,6 +63,18 @@ TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
                                        "play_screen_stiffness");
     game->OpenSounds();
     testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 2), "play_screen_sounds");
+    game->CloseSounds();
+
+    // The achievements window from its button, over the whole screen.
+    economy::AchieveManager* achievements = economy::AchieveManager::Instance();
+    ASSERT_NE(achievements, nullptr);
+    ASSERT_TRUE(achievements->isInit);
+    const glm::vec2 button(147, 140);
+    world.input().PointerDown(0, button);
+    testing_gl::RenderFrames(world, 1);
+    world.input().PointerUp(0, button);
+    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 2),
+                                       "play_screen_achievements");
 }
 
 }  // namespace
