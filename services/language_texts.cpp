@@ -34,6 +34,11 @@ LanguageTexts* LanguageTexts::Instance() {
     return engine::Instance<LanguageTexts>::Get();
 }
 
+std::string TextOr(std::string_view key, std::string_view fallback) {
+    LanguageTexts* texts = LanguageTexts::Instance();
+    return texts ? texts->GetText(key) : std::string(fallback);
+}
+
 void LanguageTexts::Awake() {
     engine::Instance<LanguageTexts>::Set(this);
 }

@@ -36,6 +36,10 @@ public:
     const LanguageText* GetTextByName(std::string_view name) const;
 };
 
+// The text of `key` from the scene's text service, or `fallback` in a scene without one (a screen
+// built on its own, as in a test).
+std::string TextOr(std::string_view key, std::string_view fallback);
+
 // The rows of a text table file; nullopt (with the file and the field in the log) when the file
 // is missing or broken, so a bad table never half-replaces the texts.
 std::optional<std::vector<LanguageText>> LoadLanguageTextTable(const std::filesystem::path& file);

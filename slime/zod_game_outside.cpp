@@ -30,10 +30,7 @@ void OpenAchievementsWindow() {
 }
 
 std::string Text(std::string_view key, std::string_view fallback) {
-    if (services::LanguageTexts* texts = services::LanguageTexts::Instance()) {
-        return texts->GetText(key);
-    }
-    return std::string(fallback);
+    return services::TextOr(key, fallback);
 }
 
 }  // namespace slime::outside

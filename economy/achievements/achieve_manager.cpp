@@ -24,8 +24,7 @@ engine::Routine InitAfterFrameEnds(AchieveManager* manager) {
 
 std::string AchieveName(TypeAchive type) {
     const std::string key = "Achievement_" + std::to_string(static_cast<int>(type));
-    services::LanguageTexts* texts = services::LanguageTexts::Instance();
-    return texts ? texts->GetText(key) : std::string(TypeAchiveName(type));
+    return services::TextOr(key, TypeAchiveName(type));
 }
 
 }  // namespace

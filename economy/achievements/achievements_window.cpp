@@ -23,8 +23,7 @@ constexpr float kEntryGap = 14;
 constexpr float kSaveTime = 10;
 
 std::string Text(const char* key) {
-    services::LanguageTexts* texts = services::LanguageTexts::Instance();
-    return texts ? texts->GetText(key) : key;
+    return services::TextOr(key, key);
 }
 
 // One entry: the icon, the name with the progress over a bar, a dot per claimed step, and the

@@ -55,11 +55,9 @@ const char* Key(EconomyText text) {
 }  // namespace
 
 std::string Text(EconomyText text) {
+    // Without the text service the key stands in, as for any text the table lacks.
     const char* key = Key(text);
-    // Without the text service (a dialog built on its own) the key stands in, as for any text the
-    // table lacks.
-    services::LanguageTexts* texts = services::LanguageTexts::Instance();
-    return texts ? texts->GetText(key) : key;
+    return services::TextOr(key, key);
 }
 
 }  // namespace economy::ui

@@ -28,10 +28,7 @@ void Vibrate(int64_t milliseconds) {
 }
 
 std::string Text(std::string_view key, std::string_view fallback) {
-    if (services::LanguageTexts* texts = services::LanguageTexts::Instance()) {
-        return texts->GetText(key);
-    }
-    return std::string(fallback);
+    return services::TextOr(key, fallback);
 }
 
 std::string LevelPassedText(int level) {

@@ -72,6 +72,14 @@ TEST_F(LanguageTextsTest, AnUnknownNameIsLoggedAndShownAsItself) {
     EXPECT_TRUE(texts->tempText.name.empty());  // not the row of the lookup before
 }
 
+TEST_F(LanguageTextsTest, ScreensAskTheServiceAndFallBackOnlyWhereThereIsNone) {
+    DeviceLocale device("en");
+    EXPECT_EQ(services::TextOr("Completed", "fallback"), "Completed");
+    EXPECT_EQ(services::TextOr("NoSuchText", "fallback"), "NoSuchText");
+    world.DestroyImmediate(&texts->gameObject());
+    EXPECT_EQ(services::TextOr("Completed", "fallback"), "fallback");
+}
+
 TEST(LanguageTextTableTest, TheShippedTableHasEveryTextTheGameAsksForInBothLanguages) {
     engine::LogCapture log;
     const auto rows = services::LoadLanguageTextTable(engine::DataFile("language_texts.json"));
