@@ -5,19 +5,19 @@
 namespace slime {
 
 void ConfigureSlimeCloth(engine::Cloth& cloth) {
-    // Seen from the camera above, gravity's sag shows only as a crease along the pinned rim,
-    // and a cloth held off the surface never comes to rest, so it never sleeps.
+    // Seen from the camera above, gravity's sag shows only as a crease along the pinned rim.
     cloth.useGravity = false;
-    // About 1.2 sways a second, gone within one.
-    cloth.meshSpring = 60.0f;
-    cloth.damping = 0.99f;
-    // Loose enough that the slime's own curves and waves pass untouched; a dragged patch's edge
-    // is spread over a few rings instead of one stretched one.
-    cloth.edgeSlack = 0.45f;
-    cloth.stretchingStiffness = 1.0f;
-    // The cloth keeps its shape from frame to frame, so one pass a frame goes on smoothing
-    // where the last one stopped.
-    cloth.solverIterations = 1;
+    // The deformer carries a finger's patch in one piece and leaves the vertices it lets go of
+    // where they were, far from neighbours that stayed: smoothed over cells of half a unit's
+    // radius, such a patch is a swell that runs into the surface around it, and it springs back
+    // as one, at the kind's own spring and damping.
+    cloth.smoothingCellSize = 1.0f;
+    // On the smoothed surface at once, with no sway of its own: a cloth lagging behind a fast
+    // patch and held within its maximum distance of it was creased into the patch's outline.
+    cloth.meshSpring = 1e6f;
+    cloth.damping = 1.0f;
+    // The smoothing keeps neighbours together; the edges would only cost time.
+    cloth.solverIterations = 0;
 }
 
 }  // namespace slime

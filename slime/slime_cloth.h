@@ -1,7 +1,7 @@
 #pragma once
-// How the slime's cloth is tuned: it hangs on a spring to the surface the deformer writes,
-// keeps its rest shape within a slack so that a patch a finger drags away is blended into the
-// surface around it, and sways a little behind the surface when it springs back.
+// How the slime's cloth is tuned: it follows the surface the deformer writes, smoothed where a
+// finger's patch has been torn away from its neighbours, so that the patch blends into the
+// surface around it while held and springs back as one smooth dent when let go.
 namespace engine {
 class Cloth;
 }

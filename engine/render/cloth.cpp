@@ -57,6 +57,9 @@ void Cloth::Rebuild(const Mesh& mesh) {
     blockStirred_.assign(blocks, 1);
     blockVisited_.assign(blocks, 0);
     blockChanged_.assign(blocks, 0);
+    blockOffMesh_.assign(blocks, 0);
+    blockBeyond_.assign(blocks, 0);
+    cellSize_ = 0.0f;
     visited_.reserve(blocks);
     // Taken again at the next step.
     toWorld_ = glm::mat4(0.0f);
@@ -78,6 +81,8 @@ void Cloth::RefreshPins() {
                                         std::isfinite(c.collisionSphereDistance));
     }
     SplitEdgesByPins();
+    // The smoothing's limits come from the coefficients: built again at the next step.
+    cellSize_ = 0.0f;
     WakeAll();
 }
 
@@ -151,6 +156,7 @@ void Cloth::WakeBlocks(const Mesh& mesh) {
     const glm::vec3* local = mesh.vertices().data();
     const size_t count = rest_.size();
     const float settled = kSettled / scale_;
+    const bool smoothing = smoothingCellSize > 0.0f;
     std::fill(blockVisited_.begin(), blockVisited_.end(), uint8_t{0});
     for (size_t block = 0; block < blockStirred_.size(); ++block) {
         // Against the vertices last written, which for an asleep block are the mesh as it was
@@ -165,7 +171,7 @@ void Cloth::WakeBlocks(const Mesh& mesh) {
             moved |= std::fabs(now[k] - then[k]) > settled;
         }
         blockChanged_[block] = static_cast<uint8_t>(changed);
-        if (!blockStirred_[block] && !moved) continue;
+        if (!blockStirred_[block] && !moved && !(smoothing && blockOffMesh_[block])) continue;
         blockVisited_[block] = 1;
         for (uint32_t k = linkStart_[block]; k < linkStart_[block + 1]; ++k) {
             blockVisited_[links_[k]] = 1;
@@ -182,6 +188,7 @@ void Cloth::Step(float dt) {
     if (!mesh || !isActiveAndEnabled()) return;
     FollowObject();
     if (needsReset_) Reset(*mesh);
+    if (smoothingCellSize > 0.0f) SmoothTarget(*mesh);
     WakeBlocks(*mesh);
     Integrate(*mesh, dt);
     if (dt > 0.0f) {

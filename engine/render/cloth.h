@@ -21,6 +21,7 @@
 //
 // Coefficients not given (or dropped because the vertex count changed) pin every vertex, so a new
 // mesh shows as it is until it is told how far each vertex may move.
+#include <array>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -75,6 +76,14 @@ public:
     // World units per second squared, on top of gravity.
     glm::vec3 externalAcceleration{0.0f};
     int solverIterations = 6;
+    // World units. Above 0, the mesh's offsets from its rest shape are averaged over cells of
+    // this size where they are torn (neighbours moved far apart), and the cloth follows the
+    // smoothed offsets there: a patch the mesh moves in one piece away from the neighbours it
+    // left shows as a smooth swell instead of a torn, folded step. Where the offsets are calm
+    // (at rest, ripples, gentle slopes) the mesh is followed as it is. The maximum distance
+    // still holds from the mesh itself; the smoothed places keep within most of it. For a
+    // sheet-like mesh: the cells lie in the plane of its rest shape's two widest axes.
+    float smoothingCellSize = 0.0f;
 
     // One per vertex of the target mesh; another length, a negative or NaN distance is refused
     // with a logged error.
@@ -123,6 +132,26 @@ private:
     void WakeBlocks(const Mesh& mesh);
     // The per-step passes over the blocks picked (cloth_particles.cpp, cloth_edges.cpp).
     void Integrate(const Mesh& mesh, float dt);
+    // Where each particle goes with the smoothing on: follow_ (cloth_smoothing.cpp).
+    void SmoothTarget(const Mesh& mesh);
+    void BuildCells(const Mesh& mesh, float cellSize);
+    void GatherOffsets(const Mesh& mesh);
+    void GatherExcess();
+    void WidenTorn();
+    void SpreadCells();
+    // The cells' value at a vertex, between the four cell centres around it.
+    cloth::Float4 ReadCells(size_t vertex) const {
+        const cloth::Float4* cells = cellValue_.data();
+        const cloth::Float4 w = vertexCornerWeights_[vertex];
+        const uint32_t c = vertexCorner_[vertex], nu = static_cast<uint32_t>(cellCount_[0]);
+        return cells[c] * w[0] + cells[c + 1] * w[1] + cells[c + nu] * w[2] +
+               cells[c + nu + 1] * w[3];
+    }
+    // Smooths the n (1 to 4) vertices from `first` and fills their excess_; per lane, the share
+    // of the way back to the mesh the excess is (0: within the limit).
+    cloth::Float4 SmoothFour(const glm::vec3* local, size_t first, size_t n, float toLocalSquared);
+    // Whether every cell the block's vertices read is 0 (only how far it is smoothed, or all).
+    bool BlockReadsNothing(size_t block, bool blendOnly) const;
     void SolveEdges();
     void ApplyLimitsAndWrite(const Mesh& mesh);
     template <bool kBackstop>
@@ -169,6 +198,40 @@ private:
     // vertices are copied from the mesh only when it moved.
     std::vector<uint8_t> blockChanged_;
     std::vector<uint32_t> visited_;
+
+    // The smoothing grid (cloth_smoothing.cpp): cells of cellSize_ local units (0 until built
+    // for the current size) over the rest shape's axes cellAxes_, cellCount_ cells a side. Per
+    // vertex: the cell it lies in, the first of the four cells around it and their weights, and
+    // the detail it keeps when smoothed. Per cell: one over the vertices in it (0: empty), its
+    // value (an offset, and in the spare lane how far it is smoothed), a scratch copy for the
+    // passes, and a count. Per block: the box of cells its vertices read (first and last u,
+    // first and last v).
+    float cellSize_ = 0.0f;
+    int cellAxes_[2] = {0, 1};
+    int cellCount_[2] = {0, 0};
+    float meanEdge_ = 0.0f;
+    std::vector<uint32_t> vertexHome_;
+    std::vector<uint32_t> vertexCorner_;
+    std::vector<cloth::Float4> vertexCornerWeights_;
+    std::vector<float> detailLimit_;
+    // Per vertex: the square of most of its maximum distance (infinite when pinned).
+    std::vector<float> limitSquared_;
+    std::vector<float> cellInverseCount_;
+    std::vector<cloth::Float4> cellValue_;
+    std::vector<cloth::Float4> cellScratch_;
+    std::vector<float> cellCounted_;
+    std::vector<std::array<uint32_t, 4>> blockCells_;
+    // Per vertex, in the blocks the smoothing moved (blockOffMesh_): the offset from rest it
+    // follows this step, and how far that lies beyond most of its maximum distance from the
+    // mesh.
+    std::vector<cloth::Float4> follow_;
+    std::vector<cloth::Float4> excess_;
+    // Per block: some vertex's excess is not zero.
+    std::vector<uint8_t> blockBeyond_;
+    // The cells hold the correction of this step's excess, to be taken off follow_.
+    bool correcting_ = false;
+    // Per block: the smoothed places there are not the mesh's, so the block must stay awake.
+    std::vector<uint8_t> blockOffMesh_;
 
     // The object's transform at the last step, and the world units in one of its local units.
     glm::mat4 toWorld_{0.0f};

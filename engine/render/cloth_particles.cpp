@@ -52,10 +52,15 @@ void Cloth::Integrate(const Mesh& mesh, float dt) {
     // The world's acceleration in local axes and units.
     const glm::vec3 acceleration = (useGravity ? kGravity : glm::vec3(0.0f)) + externalAcceleration;
     const Float4 push = cloth::Load(glm::inverse(glm::mat3(toWorld_)) * acceleration * (dt * dt));
-    const float spring = std::max(meshSpring, 0.0f) * dt * dt;
+    // More than all the way in one step would overshoot.
+    const float spring = std::min(std::max(meshSpring, 0.0f) * dt * dt, 1.0f);
+    const bool smoothing = smoothingCellSize > 0.0f;
+    const bool correcting = smoothing && correcting_;
     for (const uint32_t block : visited_) {
         const size_t begin = block * size_t{kBlock};
         const size_t end = std::min<size_t>(count, begin + kBlock);
+        // Where the smoothing moved nothing, each particle goes where the mesh puts it.
+        const Float4* follow = smoothing && blockOffMesh_[block] ? follow_.data() : nullptr;
         for (size_t i = begin; i < end; ++i) {
             const Float4 target =
                 (i + 1 < count ? cloth::LoadFollowed(local + i) : cloth::Load(local[i])) - rest[i];
@@ -64,7 +69,13 @@ void Cloth::Integrate(const Mesh& mesh, float dt) {
                 offset[i] = target;
                 previous[i] = target;
             } else {
-                offset[i] = o + (o - previous[i]) * keep + push + (target - o) * spring;
+                Float4 place = follow ? follow[i] : target;
+                if (correcting) {
+                    Float4 correction = ReadCells(i);
+                    correction[3] = 0.0f;
+                    place -= correction;
+                }
+                offset[i] = o + (o - previous[i]) * keep + push + (place - o) * spring;
                 previous[i] = o;
             }
         }

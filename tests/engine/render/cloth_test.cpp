@@ -1,6 +1,6 @@
 // The slime cloth against a mesh that another component reshapes every frame, as the deformer
 // does: pinned vertices, the maximum distance, the back-stop, the rest shape the edges keep,
-// sleeping and waking, moving the object and mesh swaps.
+// sleeping and waking, moving the object and mesh swaps, and the smoothing of torn offsets.
 #include "engine/render/cloth.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -259,6 +260,112 @@ TEST_F(ClothEdgeTest, MovingTheObjectSwingsTheClothBehindIt) {
     EXPECT_LE(WorldDistance(0), 1.0001f);
     runner.RunFrames(90);
     EXPECT_LT(WorldDistance(0), 0.01f);
+}
+
+// A finer disc whose mesh is written by the test, followed at once by a cloth that smooths.
+class ClothSmoothingTest : public ::testing::Test {
+protected:
+    static constexpr int kFineRings = 20;
+    static constexpr float kEdge = 1.0f / kFineRings;
+    static constexpr float kLimit = 0.5f;
+
+    ClothSmoothingTest() {
+        mesh->MarkDynamic();
+        renderer->SetSharedMesh(mesh);
+        cloth->useGravity = false;
+        cloth->meshSpring = 1e6f;
+        cloth->damping = 1.0f;
+        cloth->solverIterations = 0;
+        cloth->smoothingCellSize = 4 * kEdge;
+        for (bool pinned : engine::DiscGridRim(kFineRings))
+            coefficients.push_back({pinned ? 0.0f : kLimit});
+        EXPECT_TRUE(cloth->SetCoefficients(coefficients));
+        runner.RunFrames(2);
+    }
+
+    // Triangles whose winding in the disc's plane is the reverse of their winding at rest.
+    int TurnedOver(const std::vector<glm::vec3>& shape) const {
+        int turned = 0;
+        const auto& t = rest.triangles();
+        const auto& p = rest.vertices();
+        for (size_t k = 0; k + 2 < t.size(); k += 3) {
+            const float before = glm::cross(p[t[k + 1]] - p[t[k]], p[t[k + 2]] - p[t[k]]).z;
+            const float after =
+                glm::cross(shape[t[k + 1]] - shape[t[k]], shape[t[k + 2]] - shape[t[k]]).z;
+            turned += before * after < 0.0f;
+        }
+        return turned;
+    }
+
+    engine::World world;
+    platform::HeadlessRunner runner{world};
+    engine::Object* object = world.CreateObject("Slime");
+    std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>(engine::MakeDiscGrid(1.0f, kFineRings));
+    const Mesh rest = *mesh;
+    engine::SkinnedMeshRenderer* renderer = object->AddComponent<engine::SkinnedMeshRenderer>();
+    Cloth* cloth = object->AddComponent<Cloth>();
+    std::vector<ClothSkinningCoefficient> coefficients;
+};
+
+struct TearCase {
+    const char* name;
+    // A patch of this radius around (0.3, 0) moved in one piece, in edges, the rest left behind.
+    float radiusEdges;
+    glm::vec3 moveEdges;
+};
+
+class ClothTearTest : public ClothSmoothingTest, public ::testing::WithParamInterface<TearCase> {};
+
+TEST_P(ClothTearTest, APatchTornFromItsNeighboursIsSmoothedWithoutFoldsAndWithinItsLimit) {
+    const TearCase c = GetParam();
+    std::vector<glm::vec3> torn = rest.vertices();
+    for (glm::vec3& p : torn) {
+        if (glm::distance(p, glm::vec3(0.3f, 0.0f, 0.0f)) < c.radiusEdges * kEdge)
+            p += c.moveEdges * kEdge;
+    }
+    mesh->SetVertices(torn);
+    ASSERT_GT(TurnedOver(torn), 0) << "the mesh itself must fold, or this proves nothing";
+    for (int frame = 0; frame < 3; ++frame) {
+        runner.RunFrame();
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(TurnedOver(cloth->vertices()), 0);
+        float furthest = 0.0f, pinnedOff = 0.0f;
+        for (size_t i = 0; i < torn.size(); ++i) {
+            const float d = glm::distance(cloth->vertices()[i], torn[i]);
+            (coefficients[i].maxDistance == 0.0f ? pinnedOff : furthest) =
+                std::max(coefficients[i].maxDistance == 0.0f ? pinnedOff : furthest, d);
+        }
+        EXPECT_LE(furthest, kLimit * 1.0001f);
+        EXPECT_EQ(pinnedOff, 0.0f);
+    }
+    // Smoothed, not merely held back: spread over a few cells, a patch this small is thinned
+    // out, but its middle goes part of the way.
+    const glm::vec3 centre(0.3f, 0.0f, 0.0f);
+    const auto nearest = std::min_element(torn.begin(), torn.end(), [&](glm::vec3 a, glm::vec3 b) {
+        return glm::distance(a, centre) < glm::distance(b, centre);
+    });
+    const size_t middle = static_cast<size_t>(nearest - torn.begin());
+    const glm::vec3 move = c.moveEdges * kEdge;
+    EXPECT_GT(glm::dot(cloth->vertices()[middle] - rest.vertices()[middle], move),
+              glm::dot(move, move) / 10.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tears, ClothTearTest,
+                         ::testing::Values(TearCase{"SlidSideways", 4.0f, {3.0f, 0.0f, 0.0f}},
+                                           TearCase{"SlidFarAcross", 5.0f, {0.0f, 8.0f, 0.0f}},
+                                           TearCase{"SlidAndLifted", 3.0f, {-2.0f, 1.5f, 2.0f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClothSmoothingTest, ACalmSurfaceIsFollowedExactlyRipplesAndAll) {
+    // A ripple of a tenth of an edge and a gentle sideways sweep: nowhere near a fold.
+    std::vector<glm::vec3> calm = rest.vertices();
+    for (glm::vec3& p : calm) {
+        p.z += 0.1f * kEdge * std::sin(40.0f * p.x);
+        p.x += 0.2f * kEdge * p.y;
+    }
+    mesh->SetVertices(calm);
+    runner.RunFrames(3);
+    EXPECT_EQ(cloth->vertices(), calm);
 }
 
 TEST_F(ClothTest, VerticesHaveTheNewMeshCountRightAfterASwapAlsoWhileDisabled) {
