@@ -139,11 +139,13 @@ private:
     void GatherExcess();
     void WidenTorn();
     void SpreadCells();
-    // The cells' value at a vertex, between the four cell centres around it.
+    // fineValue_ from cellValue_.
+    void RefineCells();
+    // The refined cells' value at a vertex, between the four fine cell centres around it.
     cloth::Float4 ReadCells(size_t vertex) const {
-        const cloth::Float4* cells = cellValue_.data();
+        const cloth::Float4* cells = fineValue_.data();
         const cloth::Float4 w = vertexCornerWeights_[vertex];
-        const uint32_t c = vertexCorner_[vertex], nu = static_cast<uint32_t>(cellCount_[0]);
+        const uint32_t c = vertexCorner_[vertex], nu = static_cast<uint32_t>(fineCount_[0]);
         return cells[c] * w[0] + cells[c + 1] * w[1] + cells[c + nu] * w[2] +
                cells[c + nu + 1] * w[3];
     }
@@ -201,11 +203,11 @@ private:
 
     // The smoothing grid (cloth_smoothing.cpp): cells of cellSize_ local units (0 until built
     // for the current size) over the rest shape's axes cellAxes_, cellCount_ cells a side. Per
-    // vertex: the cell it lies in, the first of the four cells around it and their weights, and
-    // the detail it keeps when smoothed. Per cell: one over the vertices in it (0: empty), its
-    // value (an offset, and in the spare lane how far it is smoothed), a scratch copy for the
-    // passes, and a count. Per block: the box of cells its vertices read (first and last u,
-    // first and last v).
+    // vertex: the cell it lies in, the first of the four refined cells around it and their
+    // weights, and the detail it keeps when smoothed. Per cell: one over the vertices in it (0:
+    // empty), its value (an offset, and in the spare lane how far it is smoothed), a scratch
+    // copy for the passes, and a count. Per block: the box of cells its vertices read through
+    // the refined ones (first and last u, first and last v).
     float cellSize_ = 0.0f;
     int cellAxes_[2] = {0, 1};
     int cellCount_[2] = {0, 0};
@@ -218,6 +220,11 @@ private:
     std::vector<float> limitSquared_;
     std::vector<float> cellInverseCount_;
     std::vector<cloth::Float4> cellValue_;
+    // The cells refined for reading (fineCount_ a side), and scratch for the refinement.
+    int fineCount_[2] = {0, 0};
+    std::vector<cloth::Float4> fineValue_;
+    std::vector<cloth::Float4> refineFrom_;
+    std::vector<cloth::Float4> refineAcross_;
     std::vector<cloth::Float4> cellScratch_;
     std::vector<float> cellCounted_;
     std::vector<std::array<uint32_t, 4>> blockCells_;

@@ -25,6 +25,8 @@ constexpr int kSpreadPasses = 2;
 // Passes that mark the neighbours of a torn cell torn too, so that a patch moved in one piece
 // is smoothed through, not only along its edge.
 constexpr int kWidenPasses = 2;
+// Times the grid is refined before the vertices read it (see RefineCells).
+constexpr int kRefinements = 2;
 // How far apart the offsets of neighbours in a cell may lie and still be followed as they are,
 // and from how far on they are smoothed fully: the most, over the cell, of a vertex's offset
 // less that of the vertex before it (its neighbour along the row), in mean edge lengths. A fold
@@ -75,6 +77,10 @@ void Cloth::BuildCells(const Mesh& mesh, float cellSize) {
     }
     const size_t nu = static_cast<size_t>(cellCount_[0]);
     const size_t cells = nu * static_cast<size_t>(cellCount_[1]);
+    for (int k = 0; k < 2; ++k) {
+        fineCount_[k] = cellCount_[k];
+        for (int level = 0; level < kRefinements; ++level) fineCount_[k] = 2 * (fineCount_[k] - 1);
+    }
     vertexHome_.resize(count);
     vertexCorner_.resize(count);
     vertexCornerWeights_.resize(count);
@@ -87,23 +93,35 @@ void Cloth::BuildCells(const Mesh& mesh, float cellSize) {
         vertexHome_[i] =
             static_cast<uint32_t>(static_cast<size_t>(v) * nu + static_cast<size_t>(u));
         ++gathered[vertexHome_[i]];
-        // Between the centres of the cells before and after on each axis.
-        const float fu = u - 0.5f, fv = v - 0.5f;
+        // Between the centres of the fine cells before and after on each axis: a coarse cell's
+        // centre lies at whole numbers, and each refinement puts fine centres at a quarter and
+        // three quarters of the way between coarse ones.
+        float fu = u - 0.5f, fv = v - 0.5f;
+        // A fine value mixes only the two coarse ones on each side of it, so the coarse cells
+        // a vertex reads through the fine ones are those around it.
+        const auto coarseU = static_cast<uint32_t>(std::floor(fu));
+        const auto coarseV = static_cast<uint32_t>(std::floor(fv));
+        std::array<uint32_t, 4>& box = blockCells_[i / kBlock];
+        box = {std::min(box[0], coarseU), std::max(box[1], coarseU + 1), std::min(box[2], coarseV),
+               std::max(box[3], coarseV + 1)};
+        for (int level = 0; level < kRefinements; ++level) {
+            fu = 2.0f * fu - 0.5f;
+            fv = 2.0f * fv - 0.5f;
+        }
         const float bu = std::floor(fu), bv = std::floor(fv);
         const float tu = fu - bu, tv = fv - bv;
         const auto cu = static_cast<uint32_t>(bu), cv = static_cast<uint32_t>(bv);
-        vertexCorner_[i] = cv * static_cast<uint32_t>(nu) + cu;
+        vertexCorner_[i] = cv * static_cast<uint32_t>(fineCount_[0]) + cu;
         vertexCornerWeights_[i] =
             Float4{(1 - tu) * (1 - tv), tu * (1 - tv), (1 - tu) * tv, tu * tv};
-        std::array<uint32_t, 4>& box = blockCells_[i / kBlock];
-        box = {std::min(box[0], cu), std::max(box[1], cu + 1), std::min(box[2], cv),
-               std::max(box[3], cv + 1)};
     }
     cellInverseCount_.resize(cells);
     for (size_t c = 0; c < cells; ++c) {
         cellInverseCount_[c] = gathered[c] ? 1.0f / static_cast<float>(gathered[c]) : 0.0f;
     }
     cellValue_.assign(cells, Float4{});
+    fineValue_.assign(static_cast<size_t>(fineCount_[0]) * static_cast<size_t>(fineCount_[1]),
+                      Float4{});
     cellScratch_.assign(cells, Float4{});
     cellCounted_.assign(cells, 0.0f);
 
@@ -165,6 +183,42 @@ void Cloth::WidenTorn() {
             }
         }
         cellValue_.swap(cellScratch_);
+    }
+}
+
+void Cloth::RefineCells() {
+    // Corner cutting, one axis after the other: between each two neighbours, one fine value a
+    // quarter of the way from each. Read between four fine centres, the values then change
+    // slope by a quarter as much at each fine cell's edge as they would at each coarse cell's,
+    // where the shading of a smoothed patch would otherwise crease along the grid.
+    int nu = cellCount_[0], nv = cellCount_[1];
+    refineFrom_.assign(cellValue_.begin(), cellValue_.end());
+    for (int level = 0; level < kRefinements; ++level) {
+        const int fu = 2 * (nu - 1), fv = 2 * (nv - 1);
+        refineAcross_.resize(static_cast<size_t>(fu) * static_cast<size_t>(nv));
+        for (int v = 0; v < nv; ++v) {
+            const Float4* from = &refineFrom_[static_cast<size_t>(v * nu)];
+            Float4* to = &refineAcross_[static_cast<size_t>(v * fu)];
+            for (int u = 0; u + 1 < nu; ++u) {
+                to[2 * u] = from[u] * 0.75f + from[u + 1] * 0.25f;
+                to[2 * u + 1] = from[u] * 0.25f + from[u + 1] * 0.75f;
+            }
+        }
+        Float4* fine = level + 1 == kRefinements ? fineValue_.data() : nullptr;
+        if (!fine) {
+            refineFrom_.resize(static_cast<size_t>(fu) * static_cast<size_t>(fv));
+            fine = refineFrom_.data();
+        }
+        for (int v = 0; v + 1 < nv; ++v) {
+            for (int u = 0; u < fu; ++u) {
+                const Float4 a = refineAcross_[static_cast<size_t>(v * fu + u)];
+                const Float4 b = refineAcross_[static_cast<size_t>((v + 1) * fu + u)];
+                fine[(2 * v) * fu + u] = a * 0.75f + b * 0.25f;
+                fine[(2 * v + 1) * fu + u] = a * 0.25f + b * 0.75f;
+            }
+        }
+        nu = fu;
+        nv = fv;
     }
 }
 
@@ -313,6 +367,7 @@ void Cloth::SmoothTarget(const Mesh& mesh) {
     WidenTorn();
     SpreadCells();
     for (Float4& cell : cellValue_) cell[3] = cell[3] < kFaint ? 0.0f : cell[3];
+    RefineCells();
 
     bool beyond = false;
     for (size_t block = 0; block < blocks; ++block) {
@@ -337,6 +392,7 @@ void Cloth::SmoothTarget(const Mesh& mesh) {
     GatherExcess();
     SpreadCells();
     for (Float4& cell : cellValue_) cell *= kCorrectionGain;
+    RefineCells();
     for (size_t block = 0; block < blocks; ++block) {
         if (blockOffMesh_[block] || BlockReadsNothing(block, false)) continue;
         // Calm, but within reach of the correction: it starts from the mesh's offsets.
