@@ -149,9 +149,10 @@ private:
         return cells[c] * w[0] + cells[c + 1] * w[1] + cells[c + nu] * w[2] +
                cells[c + nu + 1] * w[3];
     }
-    // Smooths the n (1 to 4) vertices from `first` and fills their excess_; per lane, the share
-    // of the way back to the mesh the excess is (0: within the limit).
-    cloth::Float4 SmoothFour(const glm::vec3* local, size_t first, size_t n, float toLocalSquared);
+    // Smooths kCount (1 to 4) vertices from `first` and fills their excess_; per lane, the
+    // share of the way back to the mesh the excess is (0: within the limit).
+    template <size_t kCount>
+    cloth::Float4 SmoothGroup(const glm::vec3* local, size_t first, float toLocalSquared);
     // Whether every cell the block's vertices read is 0 (only how far it is smoothed, or all).
     bool BlockReadsNothing(size_t block, bool blendOnly) const;
     void SolveEdges();

@@ -294,27 +294,31 @@ void Cloth::GatherOffsets(const Mesh& mesh) {
     }
 }
 
-Float4 Cloth::SmoothFour(const glm::vec3* local, size_t i, size_t n, float toLocalSquared) {
-    // Four vertices side by side, so that their shares come out of one division each; each
-    // lane's value is built whole, since writing single lanes of a register goes through memory.
+template <size_t kCount>
+Float4 Cloth::SmoothGroup(const glm::vec3* local, size_t i, float toLocalSquared) {
+    // Up to four vertices side by side, so that their shares come out of one division each;
+    // each lane's value is built whole, since writing single lanes of a register goes through
+    // memory. (A group of fewer repeats its last vertex in the spare lanes.)
+    const auto at = [i](size_t k) { return i + std::min(k, kCount - 1); };
+    // The next vertex's x comes along in the same load, except at the mesh's last vertex.
+    const bool followed = at(3) + 1 < rest_.size();
     Float4 offset[4], detail[4], cells[4];
     for (size_t k = 0; k < 4; ++k) {
-        const size_t at = i + std::min(k, n - 1);
-        cells[k] = ReadCells(at);
+        cells[k] = ReadCells(at(k));
         Float4 smooth = cells[k];
         smooth[3] = 0.0f;
-        offset[k] = cloth::Load(local[at]) - rest_[at];
+        const Float4 position =
+            followed ? cloth::LoadFollowed(local + at(k)) : cloth::Load(local[at(k)]);
+        offset[k] = position - rest_[at(k)];
         detail[k] = offset[k] - smooth;
     }
-    const size_t last = i + n - 1;
-    const auto lane = [&](size_t k) { return i + std::min(k, n - 1); };
     const Float4 squared{cloth::Dot(detail[0], detail[0]), cloth::Dot(detail[1], detail[1]),
                          cloth::Dot(detail[2], detail[2]), cloth::Dot(detail[3], detail[3])};
     const Float4 blend{cells[0][3], cells[1][3], cells[2][3], cells[3][3]};
-    const Float4 limit{detailLimit_[lane(0)], detailLimit_[lane(1)], detailLimit_[lane(2)],
-                       detailLimit_[last]};
-    const Float4 allowed = Float4{limitSquared_[lane(0)], limitSquared_[lane(1)],
-                                  limitSquared_[lane(2)], limitSquared_[last]} *
+    const Float4 limit{detailLimit_[at(0)], detailLimit_[at(1)], detailLimit_[at(2)],
+                       detailLimit_[at(3)]};
+    const Float4 allowed = Float4{limitSquared_[at(0)], limitSquared_[at(1)], limitSquared_[at(2)],
+                                  limitSquared_[at(3)]} *
                            toLocalSquared;
     // A smoothed vertex keeps d l^2 / (l^2 + |d|^2) of its detail d over the smoothed offset,
     // for a limit l (detailLimit_ holds l^2): all of a small one, never more than l / 2, and no
@@ -324,7 +328,7 @@ Float4 Cloth::SmoothFour(const glm::vec3* local, size_t i, size_t n, float toLoc
     // way a, which is (a - r) / a to first order, again without a square root.
     const Float4 moved = squared * share * share;
     const Float4 over = cloth::Max(moved - allowed, Float4{}) / (moved + allowed + kTiny);
-    for (size_t k = 0; k < n; ++k) {
+    for (size_t k = 0; k < kCount; ++k) {
         const Float4 away = detail[k] * -share[k];
         follow_[i + k] = offset[k] + away;
         excess_[i + k] = away * over[k];
@@ -378,9 +382,10 @@ void Cloth::SmoothTarget(const Mesh& mesh) {
         const size_t end = std::min<size_t>(count, (block + 1) * kBlock);
         Float4 far{};
         size_t i = block * kBlock;
-        for (; i + 4 <= end; i += 4) far = cloth::Max(far, SmoothFour(local, i, 4, toLocalSquared));
+        for (; i + 4 <= end; i += 4)
+            far = cloth::Max(far, SmoothGroup<4>(local, i, toLocalSquared));
         // The last few vertices of the mesh, one at a time.
-        for (; i < end; ++i) far = cloth::Max(far, SmoothFour(local, i, 1, toLocalSquared));
+        for (; i < end; ++i) far = cloth::Max(far, SmoothGroup<1>(local, i, toLocalSquared));
         blockOffMesh_[block] = 1;
         blockBeyond_[block] = far[0] > 0.0f || far[1] > 0.0f || far[2] > 0.0f || far[3] > 0.0f;
         beyond = beyond || blockBeyond_[block];
