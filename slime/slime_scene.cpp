@@ -79,8 +79,8 @@ std::shared_ptr<engine::Material> SlimeMaterial() {
     material->SetColor(engine::Material::kColor, {0.93f, 0.42f, 0.72f, 0.92f});
     // A broad highlight that fades out rather than a small burnt-out disc: it runs over a
     // squished patch's slopes instead of breaking on them.
-    material->SetFloat("_Glossiness", 0.7f);
-    material->SetColor("_SpecColor", {0.3f, 0.3f, 0.3f, 1.0f});
+    material->SetFloat("_Glossiness", 0.85f);
+    material->SetColor("_SpecColor", {0.6f, 0.6f, 0.6f, 1.0f});
     material->SetColor("_RimColor", {1.0f, 0.8f, 0.92f, 1.0f});
     material->SetFloat("_RimPower", 2.5f);
     material->SetColor("_EnvColor", {1.0f, 0.95f, 1.0f, 0.5f});

@@ -106,6 +106,24 @@ uniform float u_rimPower;
 uniform vec4 u_envColor;  // rgb tints the reflected sky, a is how much of it shows
 uniform sampler2D u_bumpMap;
 uniform bool u_hasBumpMap;
+// How much of a soft box of a photo studio a reflected ray sees: the box faces along `centre`,
+// is 2 * halfSize across in the tangent plane's units and fades over `softness` at its edge.
+float SoftBox(vec3 r, vec3 centre, vec3 across, vec2 halfSize, float softness) {
+    vec3 c = normalize(centre);
+    float facing = dot(r, c);
+    if (facing <= 0.0) return 0.0;
+    vec3 t = normalize(across - c * dot(across, c));
+    vec3 b = cross(c, t);
+    vec2 d = abs(vec2(dot(r, t), dot(r, b)) / facing) - halfSize;
+    float outside = length(max(d, 0.0)) + min(max(d.x, d.y), 0.0);
+    return 1.0 - smoothstep(-softness, softness, outside);
+}
+// The studio a wet jelly mirrors: a window up and to the left and a thin strip low on the right.
+// Their reflections bend with every dent and swell, which is what shows a squish from above.
+float Studio(vec3 r) {
+    return SoftBox(r, vec3(-0.5, 1.0, 0.55), vec3(1.0, 0.0, 1.0), vec2(0.13, 0.07), 0.04) +
+           0.8 * SoftBox(r, vec3(0.55, 1.0, -0.35), vec3(1.0, 0.0, -1.0), vec2(0.2, 0.018), 0.015);
+}
 void main() {
     vec4 albedo = texture(u_mainTex, v_uv) * u_color * v_color;
     if (u_blendMode == 1 && albedo.a < u_cutoff) discard;
@@ -129,12 +147,15 @@ void main() {
     float power = exp2(2.0 + 9.0 * u_glossiness);
     float specular = (pow(nh, power) * (power + 8.0) / 96.0 + pow(nh, 16.0) * 0.18) *
                      smoothstep(-0.1, 0.2, nl);
-    vec3 sky = SkyColor(reflect(-v, n));
+    vec3 r = reflect(-v, n);
+    vec3 sky = SkyColor(r);
+    float studio = Studio(r);
 
     vec3 body = albedo.rgb * (u_ambient + u_lightColor * (wrapped + through));
     vec3 shine = u_specColor.rgb * u_lightColor * specular +
                  u_rimColor.rgb * fresnel +
-                 sky * u_envColor.rgb * u_envColor.a * mix(0.08, 1.0, fresnel);
+                 sky * u_envColor.rgb * u_envColor.a * mix(0.08, 1.0, fresnel) +
+                 u_lightColor * studio * mix(0.45, 1.0, fresnel);
     if (u_blendMode >= 2) {
         // The highlights stay on a see-through slime, and its edges thicken as a jelly's do.
         float alpha = clamp(albedo.a + fresnel * (1.0 - albedo.a) * 0.6, 0.0, 1.0);
