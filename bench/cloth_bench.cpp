@@ -32,12 +32,14 @@ public:
     OurCloth() {
         auto mesh =
             std::make_shared<engine::Mesh>(engine::MakeGrid({kSize, kSize}, kSide - 1, kSide - 1));
+        mesh_ = mesh;
         engine::Object* object = world_.CreateObject("Slime");
         object->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMesh(mesh);
         cloth_ = object->AddComponent<engine::Cloth>();
         cloth_->solverIterations = kIterations;
-        std::vector<engine::ClothSkinningCoefficient> coefficients(mesh->vertexCount(),
-                                                                   {0.5f, 0.0f});
+        // No back-stop: one just behind the surface would hold the whole grid up against
+        // gravity, and a cloth at rest costs next to nothing.
+        std::vector<engine::ClothSkinningCoefficient> coefficients(mesh->vertexCount(), {0.5f});
         for (size_t corner : {size_t{0}, size_t{kSide - 1}, size_t{kSide * (kSide - 1)},
                               size_t{kSide * kSide - 1}}) {
             coefficients[corner].maxDistance = 0.0f;
@@ -45,9 +47,15 @@ public:
         cloth_->SetCoefficients(coefficients);
     }
     void Step() { cloth_->Step(kStep); }
+    // How far the grid's middle has sagged below the mesh: a cloth that did nothing reads 0.
+    float Sag() {
+        const size_t middle = kSide * (kSide / 2) + kSide / 2;
+        return mesh_->vertices()[middle].y - cloth_->vertices()[middle].y;
+    }
 
 private:
     engine::World world_;
+    std::shared_ptr<engine::Mesh> mesh_;
     engine::Cloth* cloth_;
 };
 
@@ -119,6 +127,7 @@ void BM_ClothAgainstBulletSoftBody(benchmark::State& state) {
     state.counters["ours_ms"] = oursMs / steps;
     state.counters["bullet_ms"] = bulletMs / steps;
     state.counters["ratio"] = oursMs / bulletMs;
+    state.counters["ours_sag"] = cloth.Sag();
 }
 BENCHMARK(BM_ClothAgainstBulletSoftBody)->Unit(benchmark::kMillisecond);
 
