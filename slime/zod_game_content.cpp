@@ -117,26 +117,6 @@ std::vector<std::string> RegisterFlatSprites(engine::World& world) {
     return names;
 }
 
-std::shared_ptr<engine::Mesh> Octahedron(float halfWidth, float halfHeight) {
-    const glm::vec3 top(0, halfHeight, 0), bottom(0, -halfHeight, 0);
-    const glm::vec3 ring[4] = {
-        {halfWidth, 0, 0}, {0, 0, halfWidth}, {-halfWidth, 0, 0}, {0, 0, -halfWidth}};
-    std::vector<glm::vec3> vertices;
-    std::vector<uint32_t> triangles;
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec3 a = ring[i], b = ring[(i + 1) % 4];
-        for (const glm::vec3& v : {top, b, a, bottom, a, b}) {
-            triangles.push_back(static_cast<uint32_t>(vertices.size()));
-            vertices.push_back(v);
-        }
-    }
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->SetVertices(vertices);
-    mesh->SetTriangles(triangles);
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
 // A five-pointed star in the x-z plane, thick along y, with faceted faces.
 std::shared_ptr<engine::Mesh> StarMesh(float outer, float inner, float thickness) {
     std::vector<glm::vec3> vertices;
@@ -190,7 +170,7 @@ const Art& PlayScreenArt() {
         made.flat->name = "SlimeFlatDecoration";
         made.flat->SetBlendMode(engine::BlendMode::Transparent);
         made.coin = std::make_shared<engine::Mesh>(engine::MakeCylinder(0.9f, 0.2f, 32));
-        made.gem = Octahedron(0.6f, 0.95f);
+        made.gem = std::make_shared<engine::Mesh>(engine::MakeOctahedron(0.6f, 0.95f));
         made.star = StarMesh(1.0f, 0.45f, 0.3f);
         return made;
     }();

@@ -121,6 +121,31 @@ Mesh MakeBox(glm::vec3 size) {
     return b.Build("Box");
 }
 
+Mesh MakeOctahedron(float halfWidth, float halfHeight) {
+    if (!CheckParameter(std::isfinite(halfWidth) && std::isfinite(halfHeight) && halfWidth > 0 &&
+                            halfHeight > 0,
+                        "MakeOctahedron", "both half sizes must be positive")) {
+        return {};
+    }
+    const glm::vec3 ring[4] = {
+        {halfWidth, 0, 0}, {0, 0, halfWidth}, {-halfWidth, 0, 0}, {0, 0, -halfWidth}};
+    MeshBuilder b;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 a = ring[i], c = ring[(i + 1) % 4];
+        for (const glm::vec3 tip : {glm::vec3(0, halfHeight, 0), glm::vec3(0, -halfHeight, 0)}) {
+            // Each face on its own three vertices, so that its facets catch the light apiece.
+            const bool up = tip.y > 0;
+            const glm::vec3 second = up ? c : a, third = up ? a : c;
+            const glm::vec3 n = glm::normalize(glm::cross(second - tip, third - tip));
+            const uint32_t p = b.Add(tip, n, {0.5f, up ? 1.0f : 0.0f});
+            const uint32_t q = b.Add(second, n, {0.0f, 0.5f});
+            const uint32_t r = b.Add(third, n, {1.0f, 0.5f});
+            b.Triangle(p, q, r);
+        }
+    }
+    return b.Build("Octahedron");
+}
+
 Mesh MakeGrid(glm::vec2 size, int cellsX, int cellsZ) {
     if (!CheckParameter(Finite(size) && size.x > 0 && size.y > 0 && cellsX >= 1 && cellsZ >= 1,
                         "MakeGrid", "the size must be positive and the cells at least 1 a side")) {

@@ -20,6 +20,8 @@ struct CollisionShape {
 CollisionShape CollisionShapeOf(const Mesh& mesh);
 
 Mesh MakeBox(glm::vec3 size = glm::vec3(1.0f));
+// A gem: four faces up to a point on +y and four down to one on -y, flat shaded.
+Mesh MakeOctahedron(float halfWidth = 0.5f, float halfHeight = 0.5f);
 // A UV sphere: rings of latitude from the top pole (+y) down, each split into segments.
 Mesh MakeSphere(float radius = 0.5f, int segments = 24, int rings = 16);
 // The upper half (y >= 0) of the UV sphere, open at the bottom.

@@ -218,26 +218,6 @@ std::shared_ptr<engine::Mesh> StarPrism(float outer, float inner, float thicknes
     return std::make_shared<engine::Mesh>(std::move(mesh));
 }
 
-std::shared_ptr<engine::Mesh> Octahedron(float halfWidth, float halfHeight) {
-    const glm::vec3 top(0, halfHeight, 0), bottom(0, -halfHeight, 0);
-    const glm::vec3 ring[4] = {
-        {halfWidth, 0, 0}, {0, 0, halfWidth}, {-halfWidth, 0, 0}, {0, 0, -halfWidth}};
-    std::vector<glm::vec3> vertices;
-    std::vector<uint32_t> triangles;
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec3 a = ring[i], b = ring[(i + 1) % 4];
-        for (const glm::vec3& v : {top, a, b, bottom, b, a}) {
-            triangles.push_back(static_cast<uint32_t>(vertices.size()));
-            vertices.push_back(v);
-        }
-    }
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->SetVertices(vertices);
-    mesh->SetTriangles(triangles);
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
 std::shared_ptr<engine::Mesh> GradientQuad() {
     auto mesh = std::make_shared<engine::Mesh>();
     const glm::vec3 vertices[] = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
@@ -295,7 +275,7 @@ std::shared_ptr<HelixArt> MakeHelixArt(const std::vector<glm::vec4>& deathColors
 
     art->columnMesh = Shaped(engine::MakeCylinder(0.62f, 2.0f, 40),
                              [](glm::vec3 v) { return v - glm::vec3(0.0f, 1.0f, 0.0f); });
-    art->crystalMesh = Octahedron(0.16f, 0.27f);
+    art->crystalMesh = std::make_shared<engine::Mesh>(engine::MakeOctahedron(0.16f, 0.27f));
     art->bonusMesh = std::make_shared<engine::Mesh>(engine::MakeSphere(0.17f, 20, 12));
     art->bonusRingMesh = std::make_shared<engine::Mesh>(engine::MakeTorus(0.27f, 0.035f, 28, 8));
     art->backgroundQuad = GradientQuad();

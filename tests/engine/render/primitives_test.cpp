@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     true},
                       PrimitiveCase{"Sphere", [] { return engine::MakeSphere(); }, true},
+                      PrimitiveCase{"Octahedron", [] { return engine::MakeOctahedron(0.2f, 0.3f); },
+                                    true},
                       PrimitiveCase{"Dome", [] { return engine::MakeDome(); }, false},
                       PrimitiveCase{"Cylinder", [] { return engine::MakeCylinder(); }, true},
                       PrimitiveCase{"Torus", [] { return engine::MakeTorus(); }, true},
@@ -107,7 +109,8 @@ TEST(PrimitiveParametersTest, OutOfRangeParametersBuildNothingAndSaySo) {
     EXPECT_EQ(engine::MakeSphere(-1.0f).vertexCount(), 0u);
     EXPECT_EQ(engine::MakeGrid({1, 1}, 0, 4).vertexCount(), 0u);
     EXPECT_EQ(engine::MakeTorus(0.2f, 0.5f).vertexCount(), 0u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(engine::MakeOctahedron(0.5f, 0.0f).vertexCount(), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u);
 }
 
 }  // namespace
