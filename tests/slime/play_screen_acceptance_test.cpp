@@ -17,6 +17,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/scripted_ad_sdk.h"
 #include "slime/zod_game.h"
+#include "tests/engine/platform/shipped_settings.h"
 #include "tests/engine/store/temp_folder.h"
 #include "tests/slime/touch_coin_schedule.h"
 
@@ -42,9 +43,7 @@ TEST(PlayScreenAcceptance, TenSecondsOfSquishingEndInTheSaveFile) {
         config.store = engine::KeyValueStore::OpenFile(save);
         engine::World world(std::move(config));
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
-        engine::SettingsSystem::Install(
-            world, engine::LoadSettings(engine::DataFile("settings.default.json"), {},
-                                        [](std::string_view) { return std::nullopt; }));
+        engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
         platform::ScriptedAdSdk::Install(world);
         game::RegisterScenes(world);
         ASSERT_TRUE(world.scenes().LoadSceneNow(game::kMainScene));

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/scripted_ad_sdk.h"
 #include "slime/zod_game.h"
+#include "tests/engine/platform/shipped_settings.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ class PlayScreenAchievements : public ::testing::Test {
 protected:
     void SetUp() override {
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
-        engine::SettingsSystem::Install(
-            world, engine::LoadSettings(engine::DataFile("settings.default.json"), {},
-                                        [](std::string_view) { return std::nullopt; }));
+        engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
         platform::ScriptedAdSdk::Install(world);
         game::RegisterScenes(world);
         ASSERT_TRUE(world.scenes().LoadSceneNow(game::kMainScene));

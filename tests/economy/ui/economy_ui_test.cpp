@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "ads/ads_objects.h"
 #include "assets/generators/pictures.h"
 #include "assets/generators/sounds.h"
@@ -16,6 +14,7 @@
 #include "engine/ui/ui_root.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/scripted_ad_sdk.h"
+#include "tests/engine/platform/shipped_settings.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -30,19 +29,12 @@ constexpr const char* kScript = R"(# open the video reward dialog, confirm, watc
 40 wait-ad complete
 )";
 
-engine::Settings ShippedSettings() {
-    const char* source = std::getenv("SQUISH_SOURCE_DIR");
-    return engine::LoadSettings(
-        std::filesystem::path(source ? source : ".") / "assets/data/settings.default.json", {},
-        [](std::string_view) { return std::nullopt; });
-}
-
 // The main scene's economy and ads in a world on a data folder.
 struct Game {
     explicit Game(const std::filesystem::path& folder) : world(Config(folder)) {
         assets::RegisterGeneratedPictures(world.resources());
         assets::RegisterGeneratedSounds(world.resources());
-        engine::SettingsSystem::Install(world, ShippedSettings());
+        engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
         runner.SetOtherEventHandler([this](const engine::ScriptEvent& e) { sdk.OnScriptEvent(e); });
         world.scenes().Register("Main", 0, [](engine::World& w, engine::Scene&) {
             engine::Object* ui = w.CreateObject("UI Root");

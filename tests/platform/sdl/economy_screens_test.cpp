@@ -3,8 +3,6 @@
 // dialog starts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "ads/ads_objects.h"
 #include "assets/generators/pictures.h"
 #include "economy/rewarded_video_controller.h"
@@ -16,17 +14,11 @@
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
 #include "services/language_texts.h"
+#include "tests/engine/platform/shipped_settings.h"
 #include "tests/platform/sdl/image_compare.h"
 #include "tests/platform/sdl/offscreen_gl.h"
 
 namespace {
-
-engine::Settings ShippedSettings() {
-    const char* source = std::getenv("SQUISH_SOURCE_DIR");
-    return engine::LoadSettings(
-        std::filesystem::path(source ? source : ".") / "assets/data/settings.default.json", {},
-        [](std::string_view) { return std::nullopt; });
-}
 
 TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
     std::string why;
@@ -37,7 +29,7 @@ TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
     engine::World world(std::move(config));
     ASSERT_TRUE(world.AddSystem<platform::GlRenderer>(world)->ready());
     assets::RegisterGeneratedPictures(world.resources());
-    engine::SettingsSystem::Install(world, ShippedSettings());
+    engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
     auto& sdk = platform::TestModeAdSdk::Install(world);
     world.scenes().Register("Economy", 0, [](engine::World& w, engine::Scene&) {
         engine::Object* ui = w.CreateObject("UI Root");
@@ -48,7 +40,7 @@ TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
     });
     ASSERT_TRUE(world.scenes().LoadSceneNow("Economy"));
     testing_gl::RenderFrames(world, 90);  // the SDK starts and fills its first ads
-    ASSERT_TRUE(sdk.IsRewardedAdReady(ShippedSettings().adUnits.rewarded));
+    ASSERT_TRUE(sdk.IsRewardedAdReady(testing_settings::ShippedSettings().adUnits.rewarded));
 
     auto* button = world.Find("CoinVideoButton")->GetComponent<economy::TimeBasedItem>();
     button->ShowUserDialog();

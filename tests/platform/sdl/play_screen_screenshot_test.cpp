@@ -4,8 +4,6 @@
 // its button opens.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <tuple>
 
 #include "economy/achievements/achieve_manager.h"
@@ -17,17 +15,11 @@
 #include "platform/sdl/test_mode_ad_sdk.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
+#include "tests/engine/platform/shipped_settings.h"
 #include "tests/platform/sdl/image_compare.h"
 #include "tests/platform/sdl/offscreen_gl.h"
 
 namespace {
-
-engine::Settings ShippedSettings() {
-    const char* source = std::getenv("SQUISH_SOURCE_DIR");
-    return engine::LoadSettings(
-        std::filesystem::path(source ? source : ".") / "assets/data/settings.default.json", {},
-        [](std::string_view) { return std::nullopt; });
-}
 
 TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     std::string why;
@@ -37,7 +29,7 @@ TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     config.screenSize = window->drawableSize();
     engine::World world(std::move(config));
     ASSERT_TRUE(world.AddSystem<platform::GlRenderer>(world)->ready());
-    engine::SettingsSystem::Install(world, ShippedSettings());
+    engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
     platform::TestModeAdSdk::Install(world);
     game::RegisterScenes(world);
     ASSERT_TRUE(world.scenes().LoadSceneNow(game::kMainScene));
