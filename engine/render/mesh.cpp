@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -17,6 +19,21 @@ bool AllFinite(std::span<const glm::vec<N, float>> values) {
         }
     }
     return true;
+}
+
+// The box round the points, or nothing when one of them is not finite: one pass for both, as
+// a mesh reshaped every frame pays for it every frame. v - v is 0 for a finite value and NaN
+// otherwise, so the sum of those says whether any was not, without a branch per value.
+std::optional<Bounds> FiniteBounds(std::span<const glm::vec3> points) {
+    if (points.empty()) return Bounds{};
+    glm::vec3 lo = points[0], hi = points[0], nonFinite(0.0f);
+    for (const glm::vec3& p : points) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+        nonFinite += p - p;
+    }
+    if (nonFinite != glm::vec3(0.0f)) return std::nullopt;
+    return Bounds::FromMinMax(lo, hi);
 }
 
 std::string Prefix(const std::string& name) {
@@ -65,7 +82,8 @@ Mesh& Mesh::operator=(Mesh&& other) {
 }
 
 bool Mesh::SetVertices(std::span<const glm::vec3> vertices) {
-    if (!AllFinite(vertices)) {
+    const std::optional<Bounds> box = FiniteBounds(vertices);
+    if (!box) {
         log::Error(Prefix(name) + "vertices hold NaN or infinity; refused");
         return false;
     }
@@ -87,7 +105,7 @@ bool Mesh::SetVertices(std::span<const glm::vec3> vertices) {
     } else {
         Touch();
     }
-    RecalculateBounds();
+    bounds_ = *box;
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -78,6 +79,15 @@ TEST(MeshTest, NonFiniteValuesAndWrongLengthsAreRefused) {
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
     EXPECT_EQ(mesh.vertices()[1], glm::vec3(0, 0, 1));
     EXPECT_TRUE(mesh.normals().empty());
+    // Infinities of either sign anywhere, the bounds kept as they were.
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const glm::vec3 bad : {glm::vec3(inf, 0, 0), glm::vec3(0, -inf, 0), glm::vec3(0, 0, inf)}) {
+        std::vector<glm::vec3> vertices = mesh.vertices();
+        vertices.back() = bad;
+        EXPECT_FALSE(mesh.SetVertices(vertices));
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 6u);
+    EXPECT_EQ(mesh.bounds().max(), glm::vec3(1, 0, 1));
 }
 
 TEST(MeshTest, ANewVertexCountDropsTheOtherArrays) {
