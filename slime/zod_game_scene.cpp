@@ -199,7 +199,7 @@ void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
     for (const Entry& e : entries) {
         engine::Button* button = ui::Button(screen, e.name, e.colour, {x, 0}, {124, 90}, 1, game,
                                             [&game, open = e.open] { (game.*open)(); });
-        TableText(game, button->gameObject(), "Caption", e.captionKey, e.caption, {0, 4}, {108, 56},
+        TableText(game, button->gameObject(), "Caption", e.captionKey, e.caption, {0, 4}, {100, 56},
                   26, 2, glm::vec4(1));
         if (std::string(e.name) == "BtnColor") game.btnChangeColor = &button->gameObject();
         if (std::string(e.name) == "BtnSettings") game.btnSettingsUI = &button->gameObject();
