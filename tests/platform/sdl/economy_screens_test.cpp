@@ -11,7 +11,6 @@
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/ui_root.h"
-#include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
 #include "services/language_texts.h"
 #include "tests/engine/platform/shipped_settings.h"
@@ -22,12 +21,9 @@ namespace {
 
 TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
     std::string why;
-    platform::SdlWindow* window = testing_gl::OffscreenWindow(&why);
-    ASSERT_NE(window, nullptr) << why;
-    engine::WorldConfig config;
-    config.screenSize = window->drawableSize();
-    engine::World world(std::move(config));
-    ASSERT_TRUE(world.AddSystem<platform::GlRenderer>(world)->ready());
+    const std::unique_ptr<engine::World> offscreen = testing_gl::OffscreenWorld(&why);
+    ASSERT_NE(offscreen, nullptr) << why;
+    engine::World& world = *offscreen;
     assets::RegisterGeneratedPictures(world.resources());
     engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
     auto& sdk = platform::TestModeAdSdk::Install(world);

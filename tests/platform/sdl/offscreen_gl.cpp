@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/screen_capture.h"
 #include "tests/platform/sdl/image_compare.h"
 
@@ -43,6 +44,19 @@ platform::SdlWindow* OffscreenWindow(std::string* why) {
         platform::SdlWindow::Open({.offscreen = true}, error).release();
     if (why) *why = error;
     return window;
+}
+
+std::unique_ptr<engine::World> OffscreenWorld(std::string* why) {
+    platform::SdlWindow* window = OffscreenWindow(why);
+    if (!window) return nullptr;
+    engine::WorldConfig config;
+    config.screenSize = window->drawableSize();
+    auto world = std::make_unique<engine::World>(std::move(config));
+    if (!world->AddSystem<platform::GlRenderer>(*world)->ready()) {
+        if (why) *why = "the GL renderer did not start (its shaders are in the log)";
+        return nullptr;
+    }
+    return world;
 }
 
 std::shared_ptr<engine::Texture2D> RenderFrames(engine::World& world, int frames) {

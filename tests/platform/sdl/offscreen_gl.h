@@ -13,6 +13,10 @@ namespace testing_gl {
 // Null when the offscreen driver cannot start; `why` then says what to install.
 platform::SdlWindow* OffscreenWindow(std::string* why = nullptr);
 
+// A world the size of the offscreen window with the GL renderer in it; null when the window or
+// the renderer cannot start, and `why` then says what went wrong.
+std::unique_ptr<engine::World> OffscreenWorld(std::string* why);
+
 // Steps the world `frames` times at 1/60 s and reads the last frame back.
 std::shared_ptr<engine::Texture2D> RenderFrames(engine::World& world, int frames);
 

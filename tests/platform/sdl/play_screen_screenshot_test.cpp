@@ -11,7 +11,6 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/data_folder.h"
 #include "game/game_scenes.h"
-#include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
@@ -23,12 +22,9 @@ namespace {
 
 TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     std::string why;
-    platform::SdlWindow* window = testing_gl::OffscreenWindow(&why);
-    ASSERT_NE(window, nullptr) << why;
-    engine::WorldConfig config;
-    config.screenSize = window->drawableSize();
-    engine::World world(std::move(config));
-    ASSERT_TRUE(world.AddSystem<platform::GlRenderer>(world)->ready());
+    const std::unique_ptr<engine::World> offscreen = testing_gl::OffscreenWorld(&why);
+    ASSERT_NE(offscreen, nullptr) << why;
+    engine::World& world = *offscreen;
     engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
     platform::TestModeAdSdk::Install(world);
     game::RegisterScenes(world);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "platform/sdl/gl_renderer.h"
 #include "slime/slime_scene.h"
 #include "tests/platform/sdl/image_compare.h"
 #include "tests/platform/sdl/offscreen_gl.h"
@@ -12,12 +11,9 @@ namespace {
 
 TEST(SlimeScreenshots, AtRestAndSquishedByFourFingers) {
     std::string why;
-    platform::SdlWindow* window = testing_gl::OffscreenWindow(&why);
-    ASSERT_NE(window, nullptr) << why;
-    engine::WorldConfig config;
-    config.screenSize = window->drawableSize();
-    engine::World world(std::move(config));
-    ASSERT_TRUE(world.AddSystem<platform::GlRenderer>(world)->ready());
+    const std::unique_ptr<engine::World> offscreen = testing_gl::OffscreenWorld(&why);
+    ASSERT_NE(offscreen, nullptr) << why;
+    engine::World& world = *offscreen;
     world.scenes().Register("Slime", 0,
                             [](engine::World& w, engine::Scene&) { slime::BuildSlime(w); });
     ASSERT_TRUE(world.scenes().LoadSceneNow("Slime"));
