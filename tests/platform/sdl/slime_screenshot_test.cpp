@@ -22,11 +22,13 @@ TEST(SlimeScreenshots, AtRestAndSquishedByFourFingers) {
     // Four fingers a quarter of the way out from the middle, pulled outward over nine frames.
     const glm::vec2 middle = glm::vec2(world.screenSize()) * 0.5f;
     const glm::vec2 corners[] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
-    for (int f = 0; f < 4; ++f) world.input().PointerDown(f, middle + corners[f] * glm::vec2(90, 100));
+    for (int f = 0; f < 4; ++f)
+        world.input().PointerDown(f, middle + corners[f] * glm::vec2(90, 100));
     testing_gl::RenderFrames(world, 3);
     for (int step = 1; step <= 3; ++step) {
         for (int f = 0; f < 4; ++f) {
-            world.input().PointerMove(f, middle + corners[f] * glm::vec2(90 + 8 * step, 100 + 12 * step));
+            world.input().PointerMove(
+                f, middle + corners[f] * glm::vec2(90 + 8 * step, 100 + 12 * step));
         }
         testing_gl::RenderFrames(world, 3);
     }
