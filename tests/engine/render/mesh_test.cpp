@@ -81,7 +81,8 @@ TEST(MeshTest, NonFiniteValuesAndWrongLengthsAreRefused) {
     EXPECT_TRUE(mesh.normals().empty());
     // Infinities of either sign anywhere, the bounds kept as they were.
     const float inf = std::numeric_limits<float>::infinity();
-    for (const glm::vec3 bad : {glm::vec3(inf, 0, 0), glm::vec3(0, -inf, 0), glm::vec3(0, 0, inf)}) {
+    for (const glm::vec3 bad :
+         {glm::vec3(inf, 0, 0), glm::vec3(0, -inf, 0), glm::vec3(0, 0, inf)}) {
         std::vector<glm::vec3> vertices = mesh.vertices();
         vertices.back() = bad;
         EXPECT_FALSE(mesh.SetVertices(vertices));

@@ -63,26 +63,25 @@ TEST_P(PrimitiveTest, CollisionShapeIsWeldedAndClosedWhereThePrimitiveIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builders, PrimitiveTest,
-    ::testing::Values(PrimitiveCase{"Box",
-                                    [] {
-                                        return engine::MakeBox({1, 2, 3});
-                                    },
-                                    true},
-                      PrimitiveCase{"Sphere", [] { return engine::MakeSphere(); }, true},
-                      PrimitiveCase{"Octahedron", [] { return engine::MakeOctahedron(0.2f, 0.3f); },
-                                    true},
-                      PrimitiveCase{"Dome", [] { return engine::MakeDome(); }, false},
-                      PrimitiveCase{"Cylinder", [] { return engine::MakeCylinder(); }, true},
-                      PrimitiveCase{"Torus", [] { return engine::MakeTorus(); }, true},
-                      PrimitiveCase{"Annulus", [] { return engine::MakeAnnulus(); }, false},
-                      PrimitiveCase{"AnnulusArc",
-                                    [] { return engine::MakeAnnulus(0.5f, 1, 8, 90); }, false},
-                      PrimitiveCase{"Grid",
-                                    [] {
-                                        return engine::MakeGrid({2, 1}, 4, 3);
-                                    },
-                                    false},
-                      PrimitiveCase{"DiscGrid", [] { return engine::MakeDiscGrid(1, 5); }, false}),
+    ::testing::Values(
+        PrimitiveCase{"Box",
+                      [] {
+                          return engine::MakeBox({1, 2, 3});
+                      },
+                      true},
+        PrimitiveCase{"Sphere", [] { return engine::MakeSphere(); }, true},
+        PrimitiveCase{"Octahedron", [] { return engine::MakeOctahedron(0.2f, 0.3f); }, true},
+        PrimitiveCase{"Dome", [] { return engine::MakeDome(); }, false},
+        PrimitiveCase{"Cylinder", [] { return engine::MakeCylinder(); }, true},
+        PrimitiveCase{"Torus", [] { return engine::MakeTorus(); }, true},
+        PrimitiveCase{"Annulus", [] { return engine::MakeAnnulus(); }, false},
+        PrimitiveCase{"AnnulusArc", [] { return engine::MakeAnnulus(0.5f, 1, 8, 90); }, false},
+        PrimitiveCase{"Grid",
+                      [] {
+                          return engine::MakeGrid({2, 1}, 4, 3);
+                      },
+                      false},
+        PrimitiveCase{"DiscGrid", [] { return engine::MakeDiscGrid(1, 5); }, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DiscGridTest, DetailLevelsAndRimAreWhereTheyAreSaid) {
