@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/world.h"
-#include "engine/render/texture2d.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/ui_panel.h"
 
@@ -12,17 +12,6 @@ namespace {
 
 std::shared_ptr<engine::Sprite> Picture(engine::World& world, const std::string& name) {
     return world.resources().Load<engine::Sprite>("UI/" + name);
-}
-
-// One white pixel block, tinted by the widgets that show it.
-std::shared_ptr<engine::Sprite> Solid() {
-    static const std::shared_ptr<engine::Sprite> solid = [] {
-        auto texture = engine::Texture2D::Create(4, 4);
-        texture->Fill(glm::vec4(1));
-        texture->Apply();
-        return engine::Sprite::Create(texture);
-    }();
-    return solid;
 }
 
 engine::Object* Child(engine::Object& parent, const std::string& name, glm::vec2 position) {
@@ -110,7 +99,7 @@ Dialog AddDialog(engine::Object& parent, const std::string& name, const std::str
     StretchOverScreen(*panel);
 
     auto* dim = dialog.root->CreateChild("Dim")->AddComponent<engine::SpriteWidget>();
-    dim->sprite = Solid();
+    dim->sprite = engine::Sprite::White();
     dim->color = {0.05f, 0.03f, 0.12f, 0.6f};
     StretchOverScreen(*dim);
 

@@ -52,6 +52,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture) {
     return Create(std::move(texture), whole);
 }
 
+std::shared_ptr<Sprite> Sprite::White() {
+    static const std::shared_ptr<Sprite> white = [] {
+        auto texture = Texture2D::Create(4, 4);
+        texture->Fill(glm::vec4(1));
+        texture->Apply();
+        return Create(texture);
+    }();
+    return white;
+}
+
 Rect Sprite::uvRect() const {
     const float w = static_cast<float>(texture_->width());
     const float h = static_cast<float>(texture_->height());

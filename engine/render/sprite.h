@@ -24,6 +24,8 @@ public:
                                           glm::vec4 border = glm::vec4(0.0f));
     // The whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture);
+    // One small white block shared by every caller, for widgets that tint it into flat colour.
+    static std::shared_ptr<Sprite> White();
 
     std::string name;
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/render/texture2d.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/sprite_widget.h"
@@ -20,22 +20,12 @@ constexpr int kBannerDepth = 900;
 constexpr glm::vec4 kTestOrange{1.0f, 0.55f, 0.1f, 1};
 constexpr glm::vec4 kInk{0.15f, 0.12f, 0.25f, 1};
 
-std::shared_ptr<engine::Sprite> Solid() {
-    static const std::shared_ptr<engine::Sprite> solid = [] {
-        auto texture = engine::Texture2D::Create(4, 4);
-        texture->Fill(glm::vec4(1));
-        texture->Apply();
-        return engine::Sprite::Create(texture);
-    }();
-    return solid;
-}
-
 // A generated picture when the game registered them, else a plain block.
 std::shared_ptr<engine::Sprite> Picture(engine::World& world, const std::string& name) {
     const std::string path = "UI/" + name;
     return world.resources().Has<engine::Sprite>(path)
                ? world.resources().Load<engine::Sprite>(path)
-               : Solid();
+               : engine::Sprite::White();
 }
 
 void Stretch(engine::Widget& widget) {
@@ -203,12 +193,13 @@ void TestModeAdSdk::BuildScreen(engine::AdFormat format) {
     panel->modal = true;
     panel->panelDepth = kScreenDepth;
     Stretch(*panel);
-    Stretch(*Block(*screen, "Backdrop", {0, 0}, {720, 1280}, Solid(), {0.08f, 0.06f, 0.16f, 1}, 0));
+    Stretch(*Block(*screen, "Backdrop", {0, 0}, {720, 1280}, engine::Sprite::White(),
+                   {0.08f, 0.06f, 0.16f, 1}, 0));
 
     engine::Object& card =
         Block(*screen, "Card", {0, 0}, {620, 860}, Picture(w, "panel"), glm::vec4(1), 1)
             ->gameObject();
-    Block(card, "Stripe", {0, 330}, {560, 110}, Solid(), kTestOrange, 2);
+    Block(card, "Stripe", {0, 330}, {560, 110}, engine::Sprite::White(), kTestOrange, 2);
     Text(card, "Label", "TEST AD", {0, 332}, {520, 90}, 70, glm::vec4(1), 3);
     Text(card, "Mode", "Test mode: no real advert is shown", {0, 240}, {540, 50}, 28, kInk, 3);
     const bool rewarded = format == engine::AdFormat::Rewarded;
@@ -236,12 +227,12 @@ void TestModeAdSdk::FollowBanner() {
         auto* panel = banner->AddComponent<engine::UIPanel>();
         panel->panelDepth = kBannerDepth;
         auto* back = banner->AddComponent<engine::SpriteWidget>();
-        back->sprite = Solid();
+        back->sprite = engine::Sprite::White();
         back->size = {640, 100};
         back->anchors.bottom = {true, engine::AnchorTarget::SafeArea, 0, 0};
         back->anchors.left = {true, engine::AnchorTarget::Screen, 0.5f, -back->size.x / 2};
         banner->transform().SetLocalPosition({360, 50, 0});
-        Block(*banner, "Tag", {-250, 0}, {120, 70}, Solid(), kTestOrange, 1);
+        Block(*banner, "Tag", {-250, 0}, {120, 70}, engine::Sprite::White(), kTestOrange, 1);
         Text(*banner, "TagText", "TEST", {-250, 0}, {110, 60}, 30, glm::vec4(1), 2);
         Text(*banner, "Text", "", {60, 0}, {480, 80}, 30, glm::vec4(1), 1);
         banner_ = banner;
