@@ -10,7 +10,7 @@
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "games/helix/helix_content.h"
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 #include "services/sound_player.h"
 #include "slime/slime_scene.h"
 #include "slime/zod_game_scene.h"
@@ -59,7 +59,7 @@ void BuildLoadingScreen(engine::World& world) {
 void BuildMainScene(engine::World& world, engine::Scene&) {
     ads::BuildAds(world);
     // First: the builders after it take their texts from it as they build.
-    services::BuildLanguageTexts(world);
+    core::BuildLanguageTexts(world);
     services::CreateSoundPlayer(world);
     // The play screen switches the slime on when it opens.
     engine::Object* slimeObject = slime::BuildSlime(world, {.activateAtStart = false});

@@ -5,7 +5,7 @@
 #include "economy/rewarded_video_controller.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 
 namespace slime::outside {
 
@@ -30,7 +30,7 @@ void OpenAchievementsWindow() {
 }
 
 std::string Text(std::string_view key, std::string_view fallback) {
-    return services::TextOr(key, fallback);
+    return core::TextOr(key, fallback);
 }
 
 }  // namespace slime::outside

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 
 namespace economy {
 namespace {
@@ -24,7 +24,7 @@ engine::Routine InitAfterFrameEnds(AchieveManager* manager) {
 
 std::string AchieveName(TypeAchive type) {
     const std::string key = "Achievement_" + std::to_string(static_cast<int>(type));
-    return services::TextOr(key, TypeAchiveName(type));
+    return core::TextOr(key, TypeAchiveName(type));
 }
 
 }  // namespace

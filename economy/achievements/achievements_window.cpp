@@ -9,7 +9,7 @@
 #include "engine/scene/data_folder.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/scroll_view.h"
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 
 namespace economy {
 namespace {
@@ -23,7 +23,7 @@ constexpr float kEntryGap = 14;
 constexpr float kSaveTime = 10;
 
 std::string Text(const char* key) {
-    return services::TextOr(key, key);
+    return core::TextOr(key, key);
 }
 
 // One entry: the icon, the name with the progress over a bar, a dot per claimed step, and the

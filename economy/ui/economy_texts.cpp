@@ -1,6 +1,6 @@
 #include "economy/ui/economy_texts.h"
 
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 
 namespace economy::ui {
 namespace {
@@ -57,7 +57,7 @@ const char* Key(EconomyText text) {
 std::string Text(EconomyText text) {
     // Without the text service the key stands in, as for any text the table lacks.
     const char* key = Key(text);
-    return services::TextOr(key, key);
+    return core::TextOr(key, key);
 }
 
 }  // namespace economy::ui

@@ -5,7 +5,7 @@
 #include "core/wallet_api.h"
 #include "economy/achievements/achieve_manager.h"
 #include "economy/achievements/time_counter.h"
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 #include "services/vibration.h"
 #include "slime/zod_game.h"
 
@@ -28,7 +28,7 @@ void Vibrate(int64_t milliseconds) {
 }
 
 std::string Text(std::string_view key, std::string_view fallback) {
-    return services::TextOr(key, fallback);
+    return core::TextOr(key, fallback);
 }
 
 std::string LevelPassedText(int level) {

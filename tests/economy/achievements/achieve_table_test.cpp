@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
 #include "platform/headless/headless_runner.h"
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST(AchieveTableTest, TheMainScenesWindowListsEveryShippedRowUnderItsOwnName) {
     assets::RegisterGeneratedPictures(world.resources());
     engine::LogCapture log;
     world.BeginConstruction();
-    services::BuildLanguageTexts(world);
+    core::BuildLanguageTexts(world);
     economy::AchieveManager& manager =
         economy::BuildAchievements(world, *world.CreateObject("UI Root"));
     world.EndConstruction();

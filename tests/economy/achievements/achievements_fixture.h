@@ -15,7 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "platform/headless/headless_runner.h"
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 
 namespace achievements_test {
 
@@ -41,7 +41,7 @@ protected:
         world.BeginConstruction();
         wallet = world.CreateObject("Wallet")->AddComponent<economy::RewardedVideoController>();
         crystals = world.CreateObject("Crystals")->AddComponent<economy::CustomCurrencyData>();
-        texts = world.CreateObject("Texts")->AddComponent<services::LanguageTexts>();
+        texts = world.CreateObject("Texts")->AddComponent<core::LanguageTexts>();
         texts->texts = {{"Achievement_8", "Wheel spins", "Вращений колеса"},
                         {"Achievement_5", "Time in game", "Время в игре"}};
         ui = world.CreateObject("UI");
@@ -71,7 +71,7 @@ protected:
     platform::HeadlessRunner runner{world};
     economy::RewardedVideoController* wallet = nullptr;
     economy::CustomCurrencyData* crystals = nullptr;
-    services::LanguageTexts* texts = nullptr;
+    core::LanguageTexts* texts = nullptr;
     engine::Object* ui = nullptr;
     economy::AchieveManager* manager = nullptr;
 };

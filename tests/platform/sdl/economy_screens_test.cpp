@@ -12,7 +12,7 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/ui_root.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 #include "tests/engine/platform/shipped_settings.h"
 #include "tests/platform/sdl/image_compare.h"
 #include "tests/platform/sdl/offscreen_gl.h"
@@ -31,7 +31,7 @@ TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
         engine::Object* ui = w.CreateObject("UI Root");
         ui->AddComponent<engine::UIRoot>()->manualHeight = 1280;
         ads::BuildAds(w);
-        services::BuildLanguageTexts(w);
+        core::BuildLanguageTexts(w);
         economy::BuildEconomyUi(w, *ui);
     });
     ASSERT_TRUE(world.scenes().LoadSceneNow("Economy"));

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "services/language_text.h"
+#include "core/language_text.h"
 
 namespace engine {
 class World;
 }
 
-namespace services {
+namespace core {
 
 class LanguageTexts final : public engine::Component {
 public:
@@ -48,4 +48,4 @@ std::optional<std::vector<LanguageText>> LoadLanguageTextTable(const std::filesy
 // once, so the screens built after it can take their texts while they are built.
 LanguageTexts& BuildLanguageTexts(engine::World& world);
 
-}  // namespace services
+}  // namespace core

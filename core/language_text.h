@@ -2,7 +2,7 @@
 // One row of the game's text table: a key and the text in each of the game's two languages.
 #include <string>
 
-namespace services {
+namespace core {
 
 struct LanguageText {
     std::string name;
@@ -10,4 +10,4 @@ struct LanguageText {
     std::string russian;
 };
 
-}  // namespace services
+}  // namespace core

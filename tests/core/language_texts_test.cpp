@@ -1,4 +1,4 @@
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +33,13 @@ private:
 class LanguageTextsTest : public ::testing::Test {
 protected:
     LanguageTextsTest() {
-        texts = world.CreateObject("Texts")->AddComponent<services::LanguageTexts>();
+        texts = world.CreateObject("Texts")->AddComponent<core::LanguageTexts>();
         texts->texts = {{"Completed", "Completed", "пройдено"},
                         {"Twice", "first", "первый"},
                         {"Twice", "second", "второй"}};
     }
     engine::World world;
-    services::LanguageTexts* texts = nullptr;
+    core::LanguageTexts* texts = nullptr;
 };
 
 TEST_F(LanguageTextsTest, RussianOnlyOnARussianDeviceEnglishOnEveryOther) {
@@ -61,7 +61,7 @@ TEST_F(LanguageTextsTest, TheFirstRowOfANameWinsAndNamesMatchExactly) {
     DeviceLocale device("en");
     EXPECT_EQ(texts->GetText("Twice"), "first");
     EXPECT_EQ(texts->GetTextByName("completed"), nullptr);
-    EXPECT_EQ(services::LanguageTexts::Instance(), texts);
+    EXPECT_EQ(core::LanguageTexts::Instance(), texts);
 }
 
 TEST_F(LanguageTextsTest, AnUnknownNameIsLoggedAndShownAsItself) {
@@ -74,15 +74,15 @@ TEST_F(LanguageTextsTest, AnUnknownNameIsLoggedAndShownAsItself) {
 
 TEST_F(LanguageTextsTest, ScreensAskTheServiceAndFallBackOnlyWhereThereIsNone) {
     DeviceLocale device("en");
-    EXPECT_EQ(services::TextOr("Completed", "fallback"), "Completed");
-    EXPECT_EQ(services::TextOr("NoSuchText", "fallback"), "NoSuchText");
+    EXPECT_EQ(core::TextOr("Completed", "fallback"), "Completed");
+    EXPECT_EQ(core::TextOr("NoSuchText", "fallback"), "NoSuchText");
     world.DestroyImmediate(&texts->gameObject());
-    EXPECT_EQ(services::TextOr("Completed", "fallback"), "fallback");
+    EXPECT_EQ(core::TextOr("Completed", "fallback"), "fallback");
 }
 
 TEST(LanguageTextTableTest, TheShippedTableHasEveryTextTheGameAsksForInBothLanguages) {
     engine::LogCapture log;
-    const auto rows = services::LoadLanguageTextTable(engine::DataFile("language_texts.json"));
+    const auto rows = core::LoadLanguageTextTable(engine::DataFile("language_texts.json"));
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
     std::vector<std::string> needed = {
@@ -93,7 +93,7 @@ TEST(LanguageTextTableTest, TheShippedTableHasEveryTextTheGameAsksForInBothLangu
     for (const std::string& name : needed) {
         const auto row =
             std::find_if(rows->begin(), rows->end(),
-                         [&](const services::LanguageText& t) { return t.name == name; });
+                         [&](const core::LanguageText& t) { return t.name == name; });
         ASSERT_NE(row, rows->end()) << name;
         EXPECT_FALSE(row->english.empty()) << name;
         EXPECT_FALSE(row->russian.empty()) << name;
@@ -108,12 +108,12 @@ TEST(LanguageTextTableTest, ABrokenFileOrRowIsNamedInTheLogAndLosesOnlyThatRow) 
         return file;
     };
     engine::LogCapture log;
-    EXPECT_FALSE(services::LoadLanguageTextTable(write("{\"texts\": [")).has_value());
+    EXPECT_FALSE(core::LoadLanguageTextTable(write("{\"texts\": [")).has_value());
     EXPECT_TRUE(log.ContainsPart("texts.json: not a JSON object"));
-    EXPECT_FALSE(services::LoadLanguageTextTable(folder.path() / "missing.json").has_value());
+    EXPECT_FALSE(core::LoadLanguageTextTable(folder.path() / "missing.json").has_value());
     EXPECT_TRUE(log.ContainsPart("missing.json: cannot be read"));
 
-    const auto rows = services::LoadLanguageTextTable(write(R"({"texts": [
+    const auto rows = core::LoadLanguageTextTable(write(R"({"texts": [
         {"name": "A", "english": "a", "russian": "а"},
         {"name": "B", "english": 5, "russian": "б"},
         {"name": "C", "english": "c", "russian": "ц"}]})"));

@@ -1,4 +1,4 @@
-#include "services/language_texts.h"
+#include "core/language_texts.h"
 
 #include <algorithm>
 #include <fstream>
@@ -12,7 +12,7 @@
 #include "engine/platform/system_language.h"
 #include "engine/scene/data_folder.h"
 
-namespace services {
+namespace core {
 namespace {
 
 constexpr const char* kTableFile = "language_texts.json";
@@ -118,4 +118,4 @@ LanguageTexts& BuildLanguageTexts(engine::World& world) {
     return *texts;
 }
 
-}  // namespace services
+}  // namespace core
