@@ -22,6 +22,8 @@ public:
     virtual int AddCurrency(int value, bool isAddAchievement) = 0;
     virtual bool CanBuy(int price) const = 0;
     virtual int GetCurrency() const = 0;
+    // Brings the coin counter back on screen after a screen that hid it.
+    virtual void ShowCoinCounter() = 0;
 };
 
 }  // namespace core

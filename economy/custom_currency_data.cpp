@@ -46,7 +46,7 @@ void CustomCurrencyData::AddCustomCurrency(int value) {
     OnCustomCurrencyChange.Raise(currentValue);
     if (value > 0) {
         if (AchieveManager* achievements = AchieveManager::Instance()) {
-            achievements->AddLevel(TypeAchive::CollectCrystal, value);
+            achievements->AddLevel(core::TypeAchive::CollectCrystal, value);
         }
     }
     PlaySound(getCCSound);

@@ -97,7 +97,7 @@ int RewardedVideoController::AddCurrency(int value, bool isAddAchievement) {
     SaveCurrency();
     if (value > 0 && isAddAchievement) {
         if (AchieveManager* achievements = AchieveManager::Instance()) {
-            achievements->AddLevel(TypeAchive::CollectMoney, value);
+            achievements->AddLevel(core::TypeAchive::CollectMoney, value);
         }
     }
     return value;
@@ -173,6 +173,11 @@ void RewardedVideoController::UpdateRewardLabelFree(int value) {
 
 void RewardedVideoController::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip) {
     if (clip && aSource) aSource->PlayOneShot(clip, 1);
+}
+
+void RewardedVideoController::ShowCoinCounter() {
+    if (!currencyLabel) return;
+    if (engine::Object* counter = currencyLabel->gameObject().parent()) counter->SetActive(true);
 }
 
 }  // namespace economy

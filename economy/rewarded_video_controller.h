@@ -79,6 +79,7 @@ public:
     int AddCurrency(int value, bool isAddAchievement) override;
     bool CanBuy(int price) const override { return price <= currency; }
     int GetCurrency() const override { return currency; }
+    void ShowCoinCounter() override;
     void FreeReward() { AddCurrency(freeRewardAmount, true); }
     void VideoReward() { AddCurrency(videoRewardAmount, true); }
     void SaveCurrency();

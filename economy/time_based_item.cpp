@@ -124,7 +124,7 @@ void TimeBasedItem::OnVideoShown() {
     // The chests are the buttons numbered 0, 1 and 10000.
     if (itemIndex == 0 || itemIndex == 1 || itemIndex == 10000) {
         if (AchieveManager* achievements = AchieveManager::Instance()) {
-            achievements->AddLevel(TypeAchive::OpenChest, 1);
+            achievements->AddLevel(core::TypeAchive::OpenChest, 1);
         }
     }
 }

@@ -14,7 +14,7 @@ public:
     // The named clip, laid over whatever the one-shot source plays.
     void PlaySound(std::string_view clipName);
     // The catalogue's clip of that name, only while the one-shot source is silent.
-    void PlaySound(const SoundClip& clip);
+    void PlaySound(const SoundClip& clip) override;
 
     void Awake() override;
 };

@@ -1,6 +1,6 @@
 #include "services/custom_particle_simple.h"
 
-#include "services/vibration.h"
+#include "core/vibration.h"
 
 namespace services {
 namespace {
@@ -51,7 +51,7 @@ void CustomParticle_Simple::PlaySound() {
 }
 
 void CustomParticle_Simple::PlayVibration() {
-    if (isVibrateOnPlay) Vibration::Vibrate(static_cast<long>(vibrateTimeMs));
+    if (isVibrateOnPlay) core::Vibration::Vibrate(static_cast<long>(vibrateTimeMs));
 }
 
 }  // namespace services

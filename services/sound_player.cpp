@@ -13,6 +13,7 @@ SoundPlayer* SoundPlayer::Instance() {
 
 void SoundPlayer::Awake() {
     engine::Instance<SoundPlayer>::Set(this);
+    engine::Instance<core::SoundPlayerApi>::Set(this);
     GetAllSounds();
 }
 

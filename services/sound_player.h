@@ -16,7 +16,7 @@ public:
 
     // Plays the clip passed (once it is known to the catalogue) on a new object that goes away
     // when the clip has played out.
-    void PlaySound(const SoundClip& clip);
+    void PlaySound(const SoundClip& clip) override;
     void CreateOneShotObject(const SoundClip& clip, const std::string& postfix);
 
     void Awake() override;

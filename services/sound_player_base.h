@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sound_api.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
 
 namespace engine {
@@ -20,9 +20,9 @@ class Object;
 
 namespace services {
 
-using SoundClip = std::shared_ptr<const engine::AudioClip>;
+using core::SoundClip;
 
-class SoundPlayerBase : public engine::Component {
+class SoundPlayerBase : public core::SoundPlayerApi {
 public:
     static constexpr std::string_view kSoundsFolder = "Sounds/";
 
@@ -40,9 +40,9 @@ public:
     bool canStop = false;
     std::map<std::string, engine::Handle<engine::Object>, std::less<>> loopObjectsList;
 
-    void PlayLoopSound(const SoundClip& clip, float delay, const std::string& postfix);
+    void PlayLoopSound(const SoundClip& clip, float delay, const std::string& postfix) override;
     void CreateLoopObject(const SoundClip& clip, const std::string& postfix);
-    void StopLoopSound(const std::string& postfix);
+    void StopLoopSound(const std::string& postfix) override;
     void StopDelayedSound();
     void MuteSounds(bool flag);
     void SetLoopPitch(float value);

@@ -3,24 +3,24 @@
 #include <cstdint>
 #include <limits>
 
-#include "assets/generators/slime_meshes.h"
 #include "engine/math/euler.h"
 #include "engine/render/mesh.h"
+#include "slime/slime_surfaces.h"
 #include "slime/vertex_rings.h"
 
 namespace slime {
 namespace {
 
-assets::SlimeSurface Generate(const SlimeMeshRecipe& r) {
+slime::SlimeSurface Generate(const SlimeMeshRecipe& r) {
     switch (r.shape) {
         case SlimeShape::Dome:
-            return assets::MakeDome(r.rings, r.radius, r.height);
+            return slime::MakeDome(r.rings, r.radius, r.height);
         case SlimeShape::Disc:
-            return assets::MakeDisc(r.rings, r.radius, r.height);
+            return slime::MakeDisc(r.rings, r.radius, r.height);
         case SlimeShape::Piano:
-            return assets::MakePiano(r.keys, r.columnsPerKey, r.rows, r.width, r.depth, r.height);
+            return slime::MakePiano(r.keys, r.columnsPerKey, r.rows, r.width, r.depth, r.height);
         case SlimeShape::ScreenSheet:
-            return assets::MakeScreenSheet(r.columns, r.rows, r.width, r.depth, r.height);
+            return slime::MakeScreenSheet(r.columns, r.rows, r.width, r.depth, r.height);
     }
     return {};
 }
@@ -28,7 +28,7 @@ assets::SlimeSurface Generate(const SlimeMeshRecipe& r) {
 }  // namespace
 
 MeshSettings MakeMeshSettings(const SlimeMeshRecipe& recipe) {
-    const assets::SlimeSurface surface = Generate(recipe);
+    const slime::SlimeSurface surface = Generate(recipe);
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = recipe.name;
     const std::vector<uint32_t> triangles(surface.triangles.begin(), surface.triangles.end());

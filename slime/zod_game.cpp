@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ads_api.h"
+#include "core/sound_api.h"
 #include "core/wallet_api.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/instance.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite_widget.h"
-#include "services/sound_player.h"
 #include "slime/bonus_star.h"
 #include "slime/grid.h"
 #include "slime/mesh_deformer.h"
@@ -220,7 +220,7 @@ void ZodGame::UpdateTouchBonus(float dt) {
 
 void ZodGame::LateUpdate() {
     const bool touched = meshDeformerScript && meshDeformerScript->MeshTouched();
-    services::SoundPlayer* sound = services::SoundPlayer::Instance();
+    core::SoundPlayerApi* sound = core::SoundPlayerApi::Instance();
     if (touched && !isTouch) {
         isTouch = true;
         if (sound && activeGameItem && activeGameItem->activeInHierarchy()) {

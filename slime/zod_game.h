@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_api.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "services/sound_player_base.h"
 
 namespace engine {
 class AudioSource;
@@ -61,8 +61,8 @@ public:
     std::vector<engine::Handle<engine::Button>> btnsSlimeSound;
     std::shared_ptr<engine::Sprite> soundOnSprite, soundOffSprite;
     engine::Handle<engine::Object> windowSounds;
-    std::vector<services::SoundClip> slimeSounds;
-    services::SoundClip currentSlimeSound;
+    std::vector<core::SoundClip> slimeSounds;
+    core::SoundClip currentSlimeSound;
     engine::Handle<engine::Object> colorPanel;
     engine::Handle<engine::Object> btnChangeColor;
     float basicFOV = 38;

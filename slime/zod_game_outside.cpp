@@ -1,31 +1,24 @@
 #include "slime/zod_game_outside.h"
 
-#include "economy/achievements/achieve_manager.h"
-#include "economy/achievements/time_counter.h"
-#include "economy/rewarded_video_controller.h"
-#include "engine/core/object.h"
-#include "engine/ui/label.h"
+#include "core/achievements_api.h"
 #include "core/language_texts.h"
+#include "core/wallet_api.h"
 
 namespace slime::outside {
 
 void ShowCoinCounter() {
-    economy::RewardedVideoController* wallet = economy::RewardedVideoController::Instance();
-    if (!wallet || !wallet->currencyLabel) return;
-    if (engine::Object* counter = wallet->currencyLabel->gameObject().parent()) {
-        counter->SetActive(true);
-    }
+    if (core::WalletApi* wallet = core::WalletApi::Instance()) wallet->ShowCoinCounter();
 }
 
 void CountPlayTimeInSlimeGame() {
-    if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
-        counter->ChangeType(economy::TimeCounterType::InSlimeGame);
+    if (core::PlayTimeApi* counter = core::PlayTimeApi::Instance()) {
+        counter->ChangeType(core::TimeCounterType::InSlimeGame);
     }
 }
 
 void OpenAchievementsWindow() {
-    if (economy::AchieveManager* manager = economy::AchieveManager::Instance()) {
-        manager->OpenAchievementsWindow();
+    if (core::AchievementsApi* achievements = core::AchievementsApi::Instance()) {
+        achievements->OpenAchievementsWindow();
     }
 }
 

@@ -22,16 +22,17 @@ std::string TwoDigits(int value) {
 }
 
 // Progress only grows; a broken report must not poison the stored value.
-bool IsSoundIncrease(float val, TypeAchive type) {
+bool IsSoundIncrease(float val, core::TypeAchive type) {
     if (std::isfinite(val) && val >= 0) return true;
-    engine::log::Warning("Achievement " + std::string(TypeAchiveName(type)) + ": the report " +
-                         std::to_string(val) + " is not a gain and is ignored");
+    engine::log::Warning("Achievement " + std::string(core::TypeAchiveName(type)) +
+                         ": the report " + std::to_string(val) + " is not a gain and is ignored");
     return false;
 }
 
-void NotPaidLog(TypeAchive type, const char* currency, int reward) {
-    engine::log::Error("Achievement " + std::string(TypeAchiveName(type)) + ": nowhere to pay " +
-                       std::to_string(reward) + " " + currency + " into; the step stays open");
+void NotPaidLog(core::TypeAchive type, const char* currency, int reward) {
+    engine::log::Error("Achievement " + std::string(core::TypeAchiveName(type)) +
+                       ": nowhere to pay " + std::to_string(reward) + " " + currency +
+                       " into; the step stays open");
 }
 
 void Show(const engine::Handle<engine::Object>& object, bool shown) {
@@ -73,7 +74,7 @@ void Achieve::GetReward() {
     if (rewardNum < 0 || rewardNum >= kAchieveSteps) return;
     const int reward = rewards[static_cast<size_t>(rewardNum)];
     // Without the store to pay into, the step stays open rather than be paid into nothing.
-    if (typeReward == TypeRewardAchieve::Money) {
+    if (typeReward == core::TypeRewardAchieve::Money) {
         RewardedVideoController* wallet = RewardedVideoController::Instance();
         if (!wallet) return NotPaidLog(type, "coins", reward);
         wallet->AddCurrency(reward, true);
@@ -89,7 +90,7 @@ void Achieve::GetReward() {
 }
 
 void Achieve::UpdateUI() {
-    const bool asTime = type == TypeAchive::TimeInGame;
+    const bool asTime = type == core::TypeAchive::TimeInGame;
     const auto number = [asTime](float v) { return asTime ? TimeParser(v) : WholeNumber(v); };
     engine::Object* bar =
         statusFill ? statusFill->gameObject().parent() : static_cast<engine::Object*>(nullptr);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/type_achive.h"
 #include "economy/achievements/achieve_info.h"
-#include "economy/achievements/type_achive.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/ui/label.h"
@@ -17,8 +17,8 @@ namespace economy {
 
 class Achieve final : public engine::Component {
 public:
-    TypeAchive type = TypeAchive::MakeSlime;
-    TypeRewardAchieve typeReward = TypeRewardAchieve::Money;
+    core::TypeAchive type = core::TypeAchive::MakeSlime;
+    core::TypeRewardAchieve typeReward = core::TypeRewardAchieve::Money;
     std::string achieveName;
     std::array<float, kAchieveSteps> levels{};
     std::array<int, kAchieveSteps> rewards{};

@@ -3,19 +3,19 @@
 #include <array>
 #include <string>
 
-#include "economy/achievements/type_achive.h"
+#include "core/type_achive.h"
 
 namespace economy {
 
 inline constexpr int kAchieveSteps = 5;
 
 struct AchieveInfo {
-    TypeAchive typeAchive = TypeAchive::MakeSlime;
+    core::TypeAchive typeAchive = core::TypeAchive::MakeSlime;
     // A picture under "UI/"; empty shows no icon.
     std::string icon;
     std::array<float, kAchieveSteps> levels{};
     std::array<int, kAchieveSteps> rewards{};
-    TypeRewardAchieve typeReward = TypeRewardAchieve::Money;
+    core::TypeRewardAchieve typeReward = core::TypeRewardAchieve::Money;
 };
 
 }  // namespace economy

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/language_texts.h"
 #include "economy/achievements/achieve_progress.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "core/language_texts.h"
 
 namespace economy {
 namespace {
@@ -22,9 +22,9 @@ engine::Routine InitAfterFrameEnds(AchieveManager* manager) {
     manager->Init();
 }
 
-std::string AchieveName(TypeAchive type) {
+std::string AchieveName(core::TypeAchive type) {
     const std::string key = "Achievement_" + std::to_string(static_cast<int>(type));
-    return core::TextOr(key, TypeAchiveName(type));
+    return core::TextOr(key, core::TypeAchiveName(type));
 }
 
 }  // namespace
@@ -35,6 +35,7 @@ AchieveManager* AchieveManager::Instance() {
 
 void AchieveManager::Awake() {
     engine::Instance<AchieveManager>::Set(this);
+    engine::Instance<core::AchievementsApi>::Set(this);
 }
 
 void AchieveManager::Start() {
@@ -49,9 +50,9 @@ void AchieveManager::Init() {
         engine::Object* entry = world().Instantiate(achieveTemplate, parent);
         Achieve* achieve = entry ? entry->GetComponent<Achieve>() : nullptr;
         if (!achieve) {
-            engine::log::Error("Achievement entry template \"" + achieveTemplate +
-                               "\" gave no Achieve; " +
-                               std::string(TypeAchiveName(info.typeAchive)) + " is not shown");
+            engine::log::Error(
+                "Achievement entry template \"" + achieveTemplate + "\" gave no Achieve; " +
+                std::string(core::TypeAchiveName(info.typeAchive)) + " is not shown");
             if (entry) world().Destroy(entry);
             continue;
         }
@@ -65,7 +66,7 @@ void AchieveManager::Init() {
         achieve->typeReward = info.typeReward;
         if (achieve->currencyIcon) {
             achieve->currencyIcon->sprite =
-                info.typeReward == TypeRewardAchieve::Cristal ? spriteCrystal : spriteMoney;
+                info.typeReward == core::TypeRewardAchieve::Cristal ? spriteCrystal : spriteMoney;
         }
         achieve->Load();
         achieves.emplace_back(achieve);
@@ -74,7 +75,7 @@ void AchieveManager::Init() {
     isInit = true;
 }
 
-Achieve* AchieveManager::GetAchieveWithType(TypeAchive type) {
+Achieve* AchieveManager::GetAchieveWithType(core::TypeAchive type) {
     tempAchieve = nullptr;
     for (const auto& achieve : achieves) {
         if (achieve && achieve->type == type) {
@@ -90,7 +91,7 @@ namespace {
 // Before the entries exist a report goes to the store, where its entry will load it from. After
 // that, and for kinds the table does not list, there is nowhere for it to go.
 template <class Change>
-void ReportToStore(AchieveManager& manager, TypeAchive type, Change change) {
+void ReportToStore(AchieveManager& manager, core::TypeAchive type, Change change) {
     const bool listed = std::any_of(manager.achieveInfos.begin(), manager.achieveInfos.end(),
                                     [type](const AchieveInfo& i) { return i.typeAchive == type; });
     if (manager.isInit || !listed) {
@@ -105,22 +106,23 @@ void ReportToStore(AchieveManager& manager, TypeAchive type, Change change) {
 
 }  // namespace
 
-void AchieveManager::AddLevel(TypeAchive type, float val) {
+void AchieveManager::AddLevel(core::TypeAchive type, float val) {
     if (Achieve* achieve = GetAchieveWithType(type)) {
         achieve->AddLevel(val);
     } else if (std::isfinite(val) && val >= 0) {
         ReportToStore(*this, type, [val](float& level) { level += val; });
     } else {
-        engine::log::Warning("Achievement " + std::string(TypeAchiveName(type)) + ": the report " +
-                             std::to_string(val) + " is not a gain and is ignored");
+        engine::log::Warning("Achievement " + std::string(core::TypeAchiveName(type)) +
+                             ": the report " + std::to_string(val) +
+                             " is not a gain and is ignored");
     }
 }
 
-void AchieveManager::AddLevel(TypeAchive type, int val) {
+void AchieveManager::AddLevel(core::TypeAchive type, int val) {
     AddLevel(type, static_cast<float>(val));
 }
 
-void AchieveManager::SetLevel(TypeAchive type, int val) {
+void AchieveManager::SetLevel(core::TypeAchive type, int val) {
     if (Achieve* achieve = GetAchieveWithType(type)) {
         achieve->SetLevel(val);
     } else {
@@ -141,11 +143,11 @@ void AchieveManager::CloseAchievementsWindow() {
 
 void AchieveManager::CheckAllSlimesLockItems() {
     if (!slimeLockCounter) return;
-    constexpr std::pair<TypeAchive, SlimeCatalogue> kCatalogues[] = {
-        {TypeAchive::BuySlime_Basic, SlimeCatalogue::Basic},
-        {TypeAchive::BuySlime_OldMode6, SlimeCatalogue::Volume},
-        {TypeAchive::BuySlime_Other4, SlimeCatalogue::Other4},
-        {TypeAchive::BuySlime_Cosmic, SlimeCatalogue::Cosmic},
+    constexpr std::pair<core::TypeAchive, SlimeCatalogue> kCatalogues[] = {
+        {core::TypeAchive::BuySlime_Basic, SlimeCatalogue::Basic},
+        {core::TypeAchive::BuySlime_OldMode6, SlimeCatalogue::Volume},
+        {core::TypeAchive::BuySlime_Other4, SlimeCatalogue::Other4},
+        {core::TypeAchive::BuySlime_Cosmic, SlimeCatalogue::Cosmic},
     };
     for (const auto& [type, catalogue] : kCatalogues) {
         if (const std::optional<SlimeLockCounts> counts = slimeLockCounter(catalogue)) {
@@ -154,7 +156,7 @@ void AchieveManager::CheckAllSlimesLockItems() {
     }
 }
 
-void AchieveManager::CheckSlimeLockItems(TypeAchive type, SlimeLockCounts counts) {
+void AchieveManager::CheckSlimeLockItems(core::TypeAchive type, SlimeLockCounts counts) {
     Achieve* achieve = GetAchieveWithType(type);
     if (!achieve) {
         engine::log::Error("Achieve Not Found");

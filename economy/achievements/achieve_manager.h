@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/achievements_api.h"
 #include "economy/achievements/achieve.h"
 #include "economy/achievements/achieve_info.h"
-#include "economy/achievements/type_achive.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
@@ -36,7 +36,7 @@ struct SlimeLockCounts {
 // The catalogue's answer; nullopt when it cannot count (its loader is not there).
 using SlimeLockCounter = std::function<std::optional<SlimeLockCounts>(SlimeCatalogue)>;
 
-class AchieveManager final : public engine::Component {
+class AchieveManager final : public core::AchievementsApi {
 public:
     bool isInit = false;
     std::vector<AchieveInfo> achieveInfos;
@@ -57,17 +57,17 @@ public:
     void Awake() override;
     void Start() override;
 
-    void AddLevel(TypeAchive type, float val);
-    void AddLevel(TypeAchive type, int val);
+    void AddLevel(core::TypeAchive type, float val);
+    void AddLevel(core::TypeAchive type, int val) override;
     // Progress becomes val unless it is already higher.
-    void SetLevel(TypeAchive type, int val);
-    Achieve* GetAchieveWithType(TypeAchive type);
+    void SetLevel(core::TypeAchive type, int val) override;
+    Achieve* GetAchieveWithType(core::TypeAchive type);
 
-    void OpenAchievementsWindow();
+    void OpenAchievementsWindow() override;
     void CloseAchievementsWindow();
     void CheckAllSlimesLockItems();
     // Targets at 20 % steps of the catalogue's locked slimes, progress the open ones.
-    void CheckSlimeLockItems(TypeAchive type, SlimeLockCounts counts);
+    void CheckSlimeLockItems(core::TypeAchive type, SlimeLockCounts counts);
 
     // Makes the entries from achieveInfos; Start runs it after three frame ends.
     void Init();

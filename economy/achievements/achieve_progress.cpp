@@ -11,17 +11,17 @@
 namespace economy {
 namespace {
 
-std::string LevelKey(TypeAchive type) {
-    return "achieve_level_" + std::string(TypeAchiveName(type));
+std::string LevelKey(core::TypeAchive type) {
+    return "achieve_level_" + std::string(core::TypeAchiveName(type));
 }
 
-std::string RewardKey(TypeAchive type) {
-    return "achieve_reward_" + std::string(TypeAchiveName(type));
+std::string RewardKey(core::TypeAchive type) {
+    return "achieve_reward_" + std::string(core::TypeAchiveName(type));
 }
 
 }  // namespace
 
-AchieveProgress ReadAchieveProgress(const engine::KeyValueStore& store, TypeAchive type) {
+AchieveProgress ReadAchieveProgress(const engine::KeyValueStore& store, core::TypeAchive type) {
     AchieveProgress progress;
     const std::string levelKey = LevelKey(type);
     if (store.HasKey(levelKey)) {
@@ -43,7 +43,7 @@ AchieveProgress ReadAchieveProgress(const engine::KeyValueStore& store, TypeAchi
     return progress;
 }
 
-void WriteAchieveProgress(engine::KeyValueStore& store, TypeAchive type,
+void WriteAchieveProgress(engine::KeyValueStore& store, core::TypeAchive type,
                           const AchieveProgress& progress) {
     store.SetFloat(LevelKey(type), progress.level);
     store.SetInt(RewardKey(type), progress.rewardNum);

@@ -59,7 +59,7 @@ std::optional<AchieveInfo> ReadRow(const json& row, const std::string& where) {
     AchieveInfo info;
     const json* type = reader.Field("type", &json::is_string, "must name an achievement kind");
     if (!type) return std::nullopt;
-    const std::optional<TypeAchive> kind = TypeAchiveFromName(type->get<std::string>());
+    const std::optional<core::TypeAchive> kind = core::TypeAchiveFromName(type->get<std::string>());
     if (!kind) {
         reader.Problem("type", "\"" + type->get<std::string>() + "\" is no achievement kind");
         return std::nullopt;
@@ -91,9 +91,9 @@ std::optional<AchieveInfo> ReadRow(const json& row, const std::string& where) {
     const json* paid = reader.Field("reward", &json::is_string, "must be \"Money\" or \"Cristal\"");
     if (!paid) return std::nullopt;
     if (*paid == "Money") {
-        info.typeReward = TypeRewardAchieve::Money;
+        info.typeReward = core::TypeRewardAchieve::Money;
     } else if (*paid == "Cristal") {
-        info.typeReward = TypeRewardAchieve::Cristal;
+        info.typeReward = core::TypeRewardAchieve::Cristal;
     } else {
         reader.Problem("reward", "must be \"Money\" or \"Cristal\"");
         return std::nullopt;
@@ -132,7 +132,8 @@ std::optional<std::vector<AchieveInfo>> LoadAchieveTable(const std::filesystem::
             return a.typeAchive == info->typeAchive;
         });
         if (repeated) {
-            engine::log::Error(where + ".type: " + std::string(TypeAchiveName(info->typeAchive)) +
+            engine::log::Error(where +
+                               ".type: " + std::string(core::TypeAchiveName(info->typeAchive)) +
                                " is listed already; the row is left out");
             continue;
         }

@@ -8,12 +8,12 @@ namespace economy {
 namespace {
 
 // Only these screens count as play for the TimeInGame achievement.
-bool CountsAsPlayTime(TimeCounterType type) {
+bool CountsAsPlayTime(core::TimeCounterType type) {
     switch (type) {
-        case TimeCounterType::InSlimeGame:
-        case TimeCounterType::InHelixGame:
-        case TimeCounterType::InRadazEzuvGame:
-        case TimeCounterType::InGameHG:
+        case core::TimeCounterType::InSlimeGame:
+        case core::TimeCounterType::InHelixGame:
+        case core::TimeCounterType::InRadazEzuvGame:
+        case core::TimeCounterType::InGameHG:
             return true;
         default:
             return false;
@@ -28,17 +28,18 @@ TimeCounter* TimeCounter::Instance() {
 
 void TimeCounter::Awake() {
     engine::Instance<TimeCounter>::Set(this);
+    engine::Instance<core::PlayTimeApi>::Set(this);
 }
 
 // The time played since the last report still counts for the screen it was played on.
-void TimeCounter::ChangeType(TimeCounterType newType) {
+void TimeCounter::ChangeType(core::TimeCounterType newType) {
     if (curTimer > 0) HandOver();
     type = newType;
     curTimer = 0;
 }
 
 void TimeCounter::Update() {
-    if (type == TimeCounterType::None) return;
+    if (type == core::TimeCounterType::None) return;
     curTimer += world().time().deltaTime;
     if (curTimer >= saveTime) HandOver();
 }
@@ -47,7 +48,7 @@ void TimeCounter::Update() {
 void TimeCounter::HandOver() {
     AchieveManager* achievements = AchieveManager::Instance();
     if (!achievements) return;
-    if (CountsAsPlayTime(type)) achievements->AddLevel(TypeAchive::TimeInGame, curTimer);
+    if (CountsAsPlayTime(type)) achievements->AddLevel(core::TypeAchive::TimeInGame, curTimer);
     curTimer = 0;
 }
 

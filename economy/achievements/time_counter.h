@@ -1,14 +1,14 @@
 #pragma once
 // Counts play time for the TimeInGame achievement. Each screen and mini-game names its kind when
 // it starts; the time is handed to the achievements every saveTime seconds.
-#include "economy/achievements/time_counter_type.h"
-#include "engine/core/component.h"
+#include "core/achievements_api.h"
+#include "core/time_counter_type.h"
 
 namespace economy {
 
-class TimeCounter final : public engine::Component {
+class TimeCounter final : public core::PlayTimeApi {
 public:
-    TimeCounterType type = TimeCounterType::None;
+    core::TimeCounterType type = core::TimeCounterType::None;
     // Seconds between reports.
     float saveTime = 10;
     float curTimer = 0;
@@ -18,7 +18,7 @@ public:
     void Awake() override;
     void Update() override;
 
-    void ChangeType(TimeCounterType newType);
+    void ChangeType(core::TimeCounterType newType) override;
 
 private:
     void HandOver();

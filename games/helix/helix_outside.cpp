@@ -1,12 +1,11 @@
 #include "games/helix/helix_outside.h"
 
-#include "ads/ads_manager.h"
+#include "core/achievements_api.h"
+#include "core/ads_api.h"
 #include "core/crystal_api.h"
-#include "core/wallet_api.h"
-#include "economy/achievements/achieve_manager.h"
-#include "economy/achievements/time_counter.h"
 #include "core/language_texts.h"
-#include "services/vibration.h"
+#include "core/vibration.h"
+#include "core/wallet_api.h"
 #include "slime/zod_game.h"
 
 namespace helix::outside {
@@ -20,11 +19,17 @@ void AddCrystal() {
 }
 
 void ShowInterstitial(bool instantShow) {
-    ads::AdsManager::ShowInterstitial(instantShow);
+    core::AdMobApi* ads = core::AdMobApi::Instance();
+    if (!ads) return;
+    if (instantShow) {
+        ads->ShowInterstitial();
+    } else {
+        ads->ShowInterstitialBanner();
+    }
 }
 
 void Vibrate(int64_t milliseconds) {
-    services::Vibration::Vibrate(static_cast<long>(milliseconds));
+    core::Vibration::Vibrate(static_cast<long>(milliseconds));
 }
 
 std::string Text(std::string_view key, std::string_view fallback) {
@@ -41,8 +46,8 @@ void OnGameOpened() {
     // The play screen is left: its bonus time must not drain while the tower is played.
     if (slime::ZodGame* playScreen = slime::ZodGame::Instance()) playScreen->Stop();
     // RateDialog.canShowInRuntime = false.
-    if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
-        counter->ChangeType(economy::TimeCounterType::InHelixGame);
+    if (core::PlayTimeApi* counter = core::PlayTimeApi::Instance()) {
+        counter->ChangeType(core::TimeCounterType::InHelixGame);
     }
 }
 
@@ -54,8 +59,8 @@ void OnGameClosed() {
     ShowPlusButtons(true);
     // Back on the selection screen nothing is played until a slime is opened, which counts its
     // own time again.
-    if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
-        counter->ChangeType(economy::TimeCounterType::None);
+    if (core::PlayTimeApi* counter = core::PlayTimeApi::Instance()) {
+        counter->ChangeType(core::TimeCounterType::None);
     }
     // With no selection screen yet, closing the game goes back to the play screen.
     if (slime::ZodGame* playScreen = slime::ZodGame::Instance()) playScreen->Open();
@@ -66,8 +71,8 @@ void ShowPlusButtons(bool /*show*/) {
 }
 
 void ReportLevelReached(int level) {
-    if (economy::AchieveManager* achievements = economy::AchieveManager::Instance()) {
-        achievements->SetLevel(economy::TypeAchive::HelixLevelReached, level);
+    if (core::AchievementsApi* achievements = core::AchievementsApi::Instance()) {
+        achievements->SetLevel(core::TypeAchive::HelixLevelReached, level);
     }
 }
 

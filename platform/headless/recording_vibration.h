@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/vibration.h"
+#include "engine/platform/vibrator.h"
 
 namespace platform {
 

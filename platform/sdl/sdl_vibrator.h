@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/platform/vibration.h"
+#include "engine/platform/vibrator.h"
 
 namespace platform {
 

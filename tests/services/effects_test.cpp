@@ -8,7 +8,7 @@
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/platform/vibration.h"
+#include "engine/platform/vibrator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "platform/headless/headless_runner.h"

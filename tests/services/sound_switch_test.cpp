@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/vibration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/log.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/sprite_widget.h"
 #include "platform/headless/recording_vibration.h"
 #include "services/sound_volume_controller.h"
-#include "services/vibration.h"
 
 namespace {
 
@@ -82,14 +82,14 @@ TEST(Vibration, ReachesTheInstalledDeviceAndRefusesWhatAPhoneWouldThrowOn) {
     auto* device = static_cast<platform::RecordingVibration*>(
         &engine::VibratorHost::Install(world, std::make_unique<platform::RecordingVibration>()));
     engine::LogCapture log;
-    services::Vibration::Vibrate(40);
+    core::Vibration::Vibrate(40);
     const long pattern[] = {0, 100, 50, 100};
-    services::Vibration::Vibrate(pattern, 1);
-    services::Vibration::Cancel();
-    services::Vibration::Vibrate(-5);
+    core::Vibration::Vibrate(pattern, 1);
+    core::Vibration::Cancel();
+    core::Vibration::Vibrate(-5);
     const long negative[] = {0, -1};
-    services::Vibration::Vibrate(negative, -1);
-    services::Vibration::Vibrate(pattern, 4);
+    core::Vibration::Vibrate(negative, -1);
+    core::Vibration::Vibrate(pattern, 4);
 
     using Kind = platform::RecordingVibration::Call::Kind;
     ASSERT_EQ(device->calls().size(), 3u);
@@ -99,13 +99,13 @@ TEST(Vibration, ReachesTheInstalledDeviceAndRefusesWhatAPhoneWouldThrowOn) {
     EXPECT_EQ(device->calls()[1].repeat, 1);
     EXPECT_EQ(device->calls()[2].kind, Kind::Cancel);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
-    EXPECT_TRUE(services::Vibration::HasVibrator());
+    EXPECT_TRUE(core::Vibration::HasVibrator());
 }
 
 TEST(Vibration, WithoutADeviceIsADebugLine) {
     engine::World world;
     engine::LogCapture log;
-    services::Vibration::Vibrate(25);
+    core::Vibration::Vibrate(25);
     EXPECT_TRUE(log.Contains("Vibration: vibrate 25 ms (no vibrator)"));
 }
 

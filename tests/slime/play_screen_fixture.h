@@ -33,6 +33,7 @@ public:
     }
     bool CanBuy(int price) const override { return coins >= price; }
     int GetCurrency() const override { return coins; }
+    void ShowCoinCounter() override {}
     int coins = 0;
     int achievementCoins = 0;
     std::vector<int> paid;

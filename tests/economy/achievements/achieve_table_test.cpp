@@ -4,18 +4,18 @@
 #include <set>
 
 #include "assets/generators/pictures.h"
+#include "core/language_texts.h"
 #include "economy/achievements/achieve_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
 #include "platform/headless/headless_runner.h"
-#include "core/language_texts.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
 
-using economy::TypeAchive;
+using core::TypeAchive;
 
 TEST(AchieveTableTest, TheShippedTableHasEveryKindOnceWithRisingTargets) {
     engine::LogCapture log;
@@ -23,7 +23,7 @@ TEST(AchieveTableTest, TheShippedTableHasEveryKindOnceWithRisingTargets) {
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     ASSERT_EQ(rows->size(), 19u);
-    std::set<TypeAchive> kinds;
+    std::set<core::TypeAchive> kinds;
     for (const economy::AchieveInfo& row : *rows) {
         kinds.insert(row.typeAchive);
         EXPECT_TRUE(std::is_sorted(row.levels.begin(), row.levels.end()));
@@ -46,7 +46,7 @@ TEST(AchieveTableTest, TheMainScenesWindowListsEveryShippedRowUnderItsOwnName) {
     ASSERT_TRUE(manager.isInit);
     EXPECT_EQ(manager.achievesGrid->gameObject().childCount(), 19u);
     EXPECT_FALSE(log.ContainsPart("Dont Found"));
-    EXPECT_EQ(manager.GetAchieveWithType(TypeAchive::CollectMoney)->label->text,
+    EXPECT_EQ(manager.GetAchieveWithType(core::TypeAchive::CollectMoney)->label->text,
               "Coins collected: 0/1000");
 }
 
@@ -66,7 +66,7 @@ TEST(AchieveTableTest, ABrokenRowIsNamedWithItsFieldAndLeftOut) {
     const auto rows = economy::LoadAchieveTable(file);
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->size(), 1u);
-    EXPECT_EQ((*rows)[0].typeReward, economy::TypeRewardAchieve::Money);
+    EXPECT_EQ((*rows)[0].typeReward, core::TypeRewardAchieve::Money);
     for (const char* problem :
          {"achievements[1].type: \"Nothing\" is no achievement kind",
           "achievements[2].levels: must hold exactly five numbers",

@@ -26,13 +26,13 @@ int DotsShown(const economy::Achieve& entry) {
 
 TEST_F(AchieveTest, FiveStepsEachPayTheirCoinsAndMoveOnToTheNextTarget) {
     BuildEntries();
-    economy::Achieve& spins = Entry(TypeAchive::SpinWheel);
+    economy::Achieve& spins = Entry(core::TypeAchive::SpinWheel);
     EXPECT_EQ(spins.label->text, "Wheel spins: 0/1");
     EXPECT_FALSE(Shown(spins.btnGet));
     EXPECT_EQ(spins.currencyIcon->sprite, manager->spriteMoney);
 
     const int before = wallet->currency;
-    manager->AddLevel(TypeAchive::SpinWheel, 60);
+    manager->AddLevel(core::TypeAchive::SpinWheel, 60);
     const int paid[] = {100, 200, 300, 400, 500};
     const char* labels[] = {"Wheel spins: 60/5", "Wheel spins: 60/10", "Wheel spins: 60/25",
                             "Wheel spins: 60/50", "Wheel spins: 50/50"};
@@ -60,9 +60,9 @@ TEST_F(AchieveTest, FiveStepsEachPayTheirCoinsAndMoveOnToTheNextTarget) {
 
 TEST_F(AchieveTest, CrystalStepsPayIntoTheCrystalStoreAndWaitForProgress) {
     BuildEntries();
-    economy::Achieve& made = Entry(TypeAchive::MakeSlime);
+    economy::Achieve& made = Entry(core::TypeAchive::MakeSlime);
     EXPECT_EQ(made.currencyIcon->sprite, manager->spriteCrystal);
-    manager->AddLevel(TypeAchive::MakeSlime, 3);
+    manager->AddLevel(core::TypeAchive::MakeSlime, 3);
     EXPECT_FLOAT_EQ(made.statusFill->fillAmount(), 1.0f);
     made.GetReward();
     EXPECT_EQ(crystals->currentValue, 1);
@@ -73,8 +73,8 @@ TEST_F(AchieveTest, CrystalStepsPayIntoTheCrystalStoreAndWaitForProgress) {
 
 TEST_F(AchieveTest, AStepStaysOpenWhenThereIsNothingToPayItInto) {
     BuildEntries();
-    economy::Achieve& made = Entry(TypeAchive::MakeSlime);
-    manager->AddLevel(TypeAchive::MakeSlime, 2);
+    economy::Achieve& made = Entry(core::TypeAchive::MakeSlime);
+    manager->AddLevel(core::TypeAchive::MakeSlime, 2);
     world.DestroyImmediate(&crystals->gameObject());
     engine::LogCapture log;
     made.GetReward();
@@ -85,30 +85,30 @@ TEST_F(AchieveTest, AStepStaysOpenWhenThereIsNothingToPayItInto) {
 
 TEST_F(AchieveTest, SetLevelKeepsTheHighestLevelReached) {
     BuildEntries();
-    manager->SetLevel(TypeAchive::HelixLevelReached, 7);
-    manager->SetLevel(TypeAchive::HelixLevelReached, 3);
-    EXPECT_FLOAT_EQ(Entry(TypeAchive::HelixLevelReached).level, 7);
+    manager->SetLevel(core::TypeAchive::HelixLevelReached, 7);
+    manager->SetLevel(core::TypeAchive::HelixLevelReached, 3);
+    EXPECT_FLOAT_EQ(Entry(core::TypeAchive::HelixLevelReached).level, 7);
     EXPECT_FLOAT_EQ(world.store().GetFloat("achieve_level_HelixLevelReached"), 7);
 }
 
 TEST_F(AchieveTest, ReportsBeforeTheEntriesExistReachTheStoreAndTheEntries) {
-    manager->AddLevel(TypeAchive::SpinWheel, 2);
+    manager->AddLevel(core::TypeAchive::SpinWheel, 2);
     runner.RunFrame();
-    manager->SetLevel(TypeAchive::HelixLevelReached, 4);
-    manager->AddLevel(TypeAchive::SpinWheel, 1);
+    manager->SetLevel(core::TypeAchive::HelixLevelReached, 4);
+    manager->AddLevel(core::TypeAchive::SpinWheel, 1);
     ASSERT_FALSE(manager->isInit);
     EXPECT_FLOAT_EQ(world.store().GetFloat("achieve_level_SpinWheel"), 3);
     BuildEntries();
-    EXPECT_FLOAT_EQ(Entry(TypeAchive::SpinWheel).level, 3);
-    EXPECT_EQ(Entry(TypeAchive::SpinWheel).label->text, "Wheel spins: 3/1");
-    EXPECT_FLOAT_EQ(Entry(TypeAchive::HelixLevelReached).level, 4);
+    EXPECT_FLOAT_EQ(Entry(core::TypeAchive::SpinWheel).level, 3);
+    EXPECT_EQ(Entry(core::TypeAchive::SpinWheel).label->text, "Wheel spins: 3/1");
+    EXPECT_FLOAT_EQ(Entry(core::TypeAchive::HelixLevelReached).level, 4);
 }
 
 TEST_F(AchieveTest, KindsWithoutAnEntryAndBrokenReportsChangeNothing) {
     engine::LogCapture log;
-    manager->AddLevel(TypeAchive::PhotoSlime, 1);  // before the entries, too
+    manager->AddLevel(core::TypeAchive::PhotoSlime, 1);  // before the entries, too
     BuildEntries();
-    manager->AddLevel(TypeAchive::OpenChest, 1);
+    manager->AddLevel(core::TypeAchive::OpenChest, 1);
     EXPECT_EQ(std::count_if(log.entries().begin(), log.entries().end(),
                             [](const engine::LogEntry& e) {
                                 return e.text == "Achieve With This Type Not Found";
@@ -117,10 +117,10 @@ TEST_F(AchieveTest, KindsWithoutAnEntryAndBrokenReportsChangeNothing) {
     EXPECT_FALSE(world.store().HasKey("achieve_level_PhotoSlime"));
     EXPECT_FALSE(world.store().HasKey("achieve_level_OpenChest"));
 
-    manager->AddLevel(TypeAchive::SpinWheel, 4);
-    manager->AddLevel(TypeAchive::SpinWheel, std::numeric_limits<float>::quiet_NaN());
-    manager->AddLevel(TypeAchive::SpinWheel, -2);
-    EXPECT_FLOAT_EQ(Entry(TypeAchive::SpinWheel).level, 4);
+    manager->AddLevel(core::TypeAchive::SpinWheel, 4);
+    manager->AddLevel(core::TypeAchive::SpinWheel, std::numeric_limits<float>::quiet_NaN());
+    manager->AddLevel(core::TypeAchive::SpinWheel, -2);
+    EXPECT_FLOAT_EQ(Entry(core::TypeAchive::SpinWheel).level, 4);
 }
 
 TEST_F(AchieveTest, DamagedStoredProgressIsLoggedAndReadAsTheNearestSoundValue) {
@@ -129,9 +129,9 @@ TEST_F(AchieveTest, DamagedStoredProgressIsLoggedAndReadAsTheNearestSoundValue) 
     world.store().SetInt("achieve_reward_MakeSlime", -3);
     engine::LogCapture log;
     BuildEntries();
-    EXPECT_EQ(Entry(TypeAchive::SpinWheel).rewardNum, 5);
-    EXPECT_FLOAT_EQ(Entry(TypeAchive::SpinWheel).level, 0);
-    EXPECT_EQ(Entry(TypeAchive::MakeSlime).rewardNum, 0);
+    EXPECT_EQ(Entry(core::TypeAchive::SpinWheel).rewardNum, 5);
+    EXPECT_FLOAT_EQ(Entry(core::TypeAchive::SpinWheel).level, 0);
+    EXPECT_EQ(Entry(core::TypeAchive::MakeSlime).rewardNum, 0);
     EXPECT_TRUE(log.ContainsPart("\"achieve_reward_SpinWheel\" = 9 is not 0 to 5"));
     EXPECT_TRUE(log.ContainsPart("\"achieve_level_SpinWheel\" is not a progress value"));
 }
@@ -146,8 +146,8 @@ TEST_F(AchieveTest, PlayTimeIsWrittenAsHoursMinutesAndSeconds) {
     for (const auto& c : cases) EXPECT_EQ(economy::Achieve::TimeParser(c.seconds), c.text);
 
     BuildEntries();
-    manager->AddLevel(TypeAchive::TimeInGame, 3725.0f);
-    EXPECT_EQ(Entry(TypeAchive::TimeInGame).label->text, "Time in game: 1:02:05/0:10:00");
+    manager->AddLevel(core::TypeAchive::TimeInGame, 3725.0f);
+    EXPECT_EQ(Entry(core::TypeAchive::TimeInGame).label->text, "Time in game: 1:02:05/0:10:00");
 }
 
 TEST_F(AchieveTest, BoughtSlimeTargetsAreFifthsOfTheCataloguesLockedSlimes) {
@@ -160,13 +160,13 @@ TEST_F(AchieveTest, BoughtSlimeTargetsAreFifthsOfTheCataloguesLockedSlimes) {
                  {0, 0, {1, 1, 1, 1, 1}},
                  {10, 12, {2, 4, 6, 8, 10}}};
     for (const auto& c : cases) {
-        manager->CheckSlimeLockItems(TypeAchive::BuySlime_Basic, {c.total, c.open});
-        economy::Achieve& basic = Entry(TypeAchive::BuySlime_Basic);
+        manager->CheckSlimeLockItems(core::TypeAchive::BuySlime_Basic, {c.total, c.open});
+        economy::Achieve& basic = Entry(core::TypeAchive::BuySlime_Basic);
         EXPECT_EQ(basic.levels, c.targets) << c.total;
         EXPECT_FLOAT_EQ(basic.level, static_cast<float>(std::min(c.open, c.total)));
     }
     engine::LogCapture log;
-    manager->CheckSlimeLockItems(TypeAchive::BuySlime_Cosmic, {5, 1});
+    manager->CheckSlimeLockItems(core::TypeAchive::BuySlime_Cosmic, {5, 1});
     EXPECT_TRUE(log.Contains("Achieve Not Found"));
 }
 
@@ -186,7 +186,7 @@ TEST_F(AchieveTest, TheWindowOpensOnceTheEntriesExistAndCountsTheCataloguesThen)
     manager->OpenAchievementsWindow();
     EXPECT_TRUE(manager->achievementsWindow->activeSelf());
     EXPECT_EQ(asked, 4);
-    EXPECT_EQ(Entry(TypeAchive::BuySlime_Basic).label->text, "Achievement_9: 2/1");
+    EXPECT_EQ(Entry(core::TypeAchive::BuySlime_Basic).label->text, "Achievement_9: 2/1");
     manager->CloseAchievementsWindow();
     EXPECT_FALSE(manager->achievementsWindow->activeSelf());
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "assets/generators/pictures.h"
+#include "core/language_texts.h"
 #include "economy/achievements/achieve_manager.h"
 #include "economy/custom_currency_data.h"
 #include "economy/rewarded_video_controller.h"
@@ -15,16 +16,16 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "platform/headless/headless_runner.h"
-#include "core/language_texts.h"
 
 namespace achievements_test {
 
+using core::TypeAchive;
+using core::TypeRewardAchieve;
 using economy::AchieveInfo;
-using economy::TypeAchive;
-using economy::TypeRewardAchieve;
 
-inline AchieveInfo Row(TypeAchive type, std::array<float, 5> levels, std::array<int, 5> rewards,
-                       TypeRewardAchieve paid = TypeRewardAchieve::Money) {
+inline AchieveInfo Row(core::TypeAchive type, std::array<float, 5> levels,
+                       std::array<int, 5> rewards,
+                       core::TypeRewardAchieve paid = core::TypeRewardAchieve::Money) {
     AchieveInfo info;
     info.typeAchive = type;
     info.levels = levels;
@@ -47,12 +48,12 @@ protected:
         ui = world.CreateObject("UI");
         manager = &economy::BuildAchievements(world, *ui);
         manager->achieveInfos = {
-            Row(TypeAchive::SpinWheel, {1, 5, 10, 25, 50}, {100, 200, 300, 400, 500}),
-            Row(TypeAchive::MakeSlime, {2, 4, 6, 8, 10}, {1, 2, 3, 4, 5},
-                TypeRewardAchieve::Cristal),
-            Row(TypeAchive::HelixLevelReached, {5, 10, 25, 50, 100}, {1, 1, 2, 2, 3}),
-            Row(TypeAchive::TimeInGame, {600, 1800, 3600, 7200, 18000}, {1, 1, 1, 1, 1}),
-            Row(TypeAchive::BuySlime_Basic, {9, 9, 9, 9, 9}, {1, 1, 1, 1, 1}),
+            Row(core::TypeAchive::SpinWheel, {1, 5, 10, 25, 50}, {100, 200, 300, 400, 500}),
+            Row(core::TypeAchive::MakeSlime, {2, 4, 6, 8, 10}, {1, 2, 3, 4, 5},
+                core::TypeRewardAchieve::Cristal),
+            Row(core::TypeAchive::HelixLevelReached, {5, 10, 25, 50, 100}, {1, 1, 2, 2, 3}),
+            Row(core::TypeAchive::TimeInGame, {600, 1800, 3600, 7200, 18000}, {1, 1, 1, 1, 1}),
+            Row(core::TypeAchive::BuySlime_Basic, {9, 9, 9, 9, 9}, {1, 1, 1, 1, 1}),
         };
         world.EndConstruction();
     }
@@ -61,7 +62,7 @@ protected:
         runner.RunFrames(4);
         ASSERT_TRUE(manager->isInit);
     }
-    economy::Achieve& Entry(TypeAchive type) {
+    economy::Achieve& Entry(core::TypeAchive type) {
         economy::Achieve* entry = manager->GetAchieveWithType(type);
         EXPECT_NE(entry, nullptr);
         return *entry;

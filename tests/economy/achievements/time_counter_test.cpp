@@ -7,7 +7,7 @@
 namespace achievements_test {
 namespace {
 
-using economy::TimeCounterType;
+using core::TimeCounterType;
 
 class TimeCounterTest : public AchievementsFixture {
 protected:
@@ -15,7 +15,7 @@ protected:
         counter = economy::TimeCounter::Instance();
         counter->saveTime = 5;
     }
-    float PlayTime() { return Entry(TypeAchive::TimeInGame).level; }
+    float PlayTime() { return Entry(core::TypeAchive::TimeInGame).level; }
     void Seconds(float seconds) { runner.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
 
     economy::TimeCounter* counter = nullptr;
@@ -23,13 +23,17 @@ protected:
 
 TEST_F(TimeCounterTest, OnlyTheSlimeHelixRoadAndGlassGamesCountAsPlayTime) {
     const struct {
-        TimeCounterType type;
+        core::TimeCounterType type;
         bool counts;
     } cases[] = {
-        {TimeCounterType::None, false},           {TimeCounterType::InSlimeGame, true},
-        {TimeCounterType::InHelixGame, true},     {TimeCounterType::InRadazEzuvGame, true},
-        {TimeCounterType::InGameHG, true},        {TimeCounterType::InAmazeGame, false},
-        {TimeCounterType::InPaintPopGame, false}, {TimeCounterType::InSRGame, false},
+        {core::TimeCounterType::None, false},
+        {core::TimeCounterType::InSlimeGame, true},
+        {core::TimeCounterType::InHelixGame, true},
+        {core::TimeCounterType::InRadazEzuvGame, true},
+        {core::TimeCounterType::InGameHG, true},
+        {core::TimeCounterType::InAmazeGame, false},
+        {core::TimeCounterType::InPaintPopGame, false},
+        {core::TimeCounterType::InSRGame, false},
     };
     BuildEntries();
     for (const auto& c : cases) {
@@ -42,18 +46,18 @@ TEST_F(TimeCounterTest, OnlyTheSlimeHelixRoadAndGlassGamesCountAsPlayTime) {
 
 TEST_F(TimeCounterTest, TimeCountedSinceTheLastReportGoesWithTheScreenItWasPlayedOn) {
     BuildEntries();
-    counter->ChangeType(TimeCounterType::InHelixGame);
+    counter->ChangeType(core::TimeCounterType::InHelixGame);
     Seconds(3);
-    counter->ChangeType(TimeCounterType::InAmazeGame);
+    counter->ChangeType(core::TimeCounterType::InAmazeGame);
     EXPECT_NEAR(PlayTime(), 3.0f, 0.05f);
     Seconds(3);
-    counter->ChangeType(TimeCounterType::InSlimeGame);
+    counter->ChangeType(core::TimeCounterType::InSlimeGame);
     EXPECT_NEAR(PlayTime(), 3.0f, 0.05f);
 }
 
 TEST_F(TimeCounterTest, APausedGameCountsNoTime) {
     BuildEntries();
-    counter->ChangeType(TimeCounterType::InSlimeGame);
+    counter->ChangeType(core::TimeCounterType::InSlimeGame);
     world.time().timeScale = 0;
     Seconds(12);
     EXPECT_FLOAT_EQ(PlayTime(), 0);
@@ -65,13 +69,13 @@ TEST(TimeCounterAlone, WithoutTheAchievementsTimeAddsUpAndIsHandedOverWholeLater
     platform::HeadlessRunner runner(world);
     auto* counter = world.CreateObject("Counter")->AddComponent<economy::TimeCounter>();
     counter->saveTime = 2;
-    counter->ChangeType(TimeCounterType::InSlimeGame);
+    counter->ChangeType(core::TimeCounterType::InSlimeGame);
     runner.RunFrames(300);
     EXPECT_NEAR(counter->curTimer, 5.0f, 0.02f);
 
     auto* manager = world.CreateObject("Achievements")->AddComponent<economy::AchieveManager>();
     manager->achieveInfos = {
-        Row(TypeAchive::TimeInGame, {60, 120, 180, 240, 300}, {1, 1, 1, 1, 1})};
+        Row(core::TypeAchive::TimeInGame, {60, 120, 180, 240, 300}, {1, 1, 1, 1, 1})};
     runner.RunFrame();
     EXPECT_NEAR(world.store().GetFloat("achieve_level_TimeInGame"), 5.0f, 0.05f);
     EXPECT_FLOAT_EQ(counter->curTimer, 0);

@@ -30,6 +30,7 @@ public:
     }
     bool CanBuy(int price) const override { return coins >= price; }
     int GetCurrency() const override { return coins; }
+    void ShowCoinCounter() override {}
 };
 
 class CountingCrystals : public core::CrystalApi {

@@ -1,13 +1,13 @@
-#include "services/vibration.h"
+#include "core/vibration.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/vibration.h"
+#include "engine/platform/vibrator.h"
 
-namespace services {
+namespace core {
 namespace {
 
 engine::Vibrator* Device(const char* request) {
@@ -49,4 +49,4 @@ void Vibration::Cancel() {
     if (engine::Vibrator* device = Device("cancel")) device->Cancel();
 }
 
-}  // namespace services
+}  // namespace core

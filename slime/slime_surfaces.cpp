@@ -1,10 +1,10 @@
-#include "assets/generators/slime_meshes.h"
+#include "slime/slime_surfaces.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-namespace assets {
+namespace slime {
 namespace {
 
 // Height of a round surface at relative distance rho in [0, 1] from its centre.
@@ -150,4 +150,4 @@ SlimeSurface MakeScreenSheet(int columns, int rows, float width, float depth, fl
     });
 }
 
-}  // namespace assets
+}  // namespace slime

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-namespace assets {
+namespace slime {
 
 struct SlimeSurface {
     std::vector<glm::vec3> vertices;
@@ -31,4 +31,4 @@ SlimeSurface MakePiano(int keys, int columnsPerKey, int rows, float width, float
 // A flat sheet the shape of the screen, for painting on.
 SlimeSurface MakeScreenSheet(int columns, int rows, float width, float depth, float thickness);
 
-}  // namespace assets
+}  // namespace slime

@@ -1,7 +1,7 @@
 #pragma once
 // Which screen or mini-game the play-time counter is timing.
 
-namespace economy {
+namespace core {
 
 enum class TimeCounterType {
     None = 0,
@@ -14,4 +14,4 @@ enum class TimeCounterType {
     InSRGame = 7,
 };
 
-}  // namespace economy
+}  // namespace core

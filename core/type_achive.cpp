@@ -1,6 +1,6 @@
-#include "economy/achievements/type_achive.h"
+#include "core/type_achive.h"
 
-namespace economy {
+namespace core {
 namespace {
 
 constexpr std::array<std::string_view, kTypeAchiveCount> kNames{
@@ -39,4 +39,4 @@ std::optional<TypeAchive> TypeAchiveFromName(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace economy
+}  // namespace core

@@ -1,5 +1,5 @@
 // The generated slime surfaces: sizes, pinned outlines, winding, and the piano's separate keys.
-#include "assets/generators/slime_meshes.h"
+#include "slime/slime_surfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ size_t Count(const std::vector<bool>& flags) {
     return n;
 }
 
-void ExpectWellFormed(const assets::SlimeSurface& s) {
+void ExpectWellFormed(const slime::SlimeSurface& s) {
     const size_t n = s.vertices.size();
     EXPECT_EQ(s.uv.size(), n);
     EXPECT_EQ(s.tangents.size(), n);
@@ -36,8 +36,8 @@ TEST(SlimeSurfaces, RoundSlimesHaveTheirSizesAndARoundPinnedRim) {
         size_t vertices;
     } rows[] = {{72, 15769}, {28, 2437}};
     for (const Row& row : rows) {
-        for (const assets::SlimeSurface& s :
-             {assets::MakeDome(row.rings, 5, 1.4f), assets::MakeDisc(row.rings, 5, 0.6f)}) {
+        for (const slime::SlimeSurface& s :
+             {slime::MakeDome(row.rings, 5, 1.4f), slime::MakeDisc(row.rings, 5, 0.6f)}) {
             SCOPED_TRACE(row.rings);
             ASSERT_EQ(s.vertices.size(), row.vertices);
             EXPECT_EQ(Count(s.rim), static_cast<size_t>(6 * row.rings));
@@ -57,7 +57,7 @@ TEST(SlimeSurfaces, RoundSlimesHaveTheirSizesAndARoundPinnedRim) {
 }
 
 TEST(SlimeSurfaces, InnerVerticesOfTheLatticeHaveFullRings) {
-    const assets::SlimeSurface s = assets::MakeDome(10, 5, 1);
+    const slime::SlimeSurface s = slime::MakeDome(10, 5, 1);
     const slime::VertexRings rings =
         slime::BuildVertexRings(s.triangles, static_cast<int>(s.vertices.size()));
     // The centre vertex is the middle one, row by row.
@@ -69,7 +69,7 @@ TEST(SlimeSurfaces, InnerVerticesOfTheLatticeHaveFullRings) {
 }
 
 TEST(SlimeSurfaces, PianoKeysShareNoEdgeSoOneKeyNeverDragsTheNext) {
-    const assets::SlimeSurface s = assets::MakePiano(8, 6, 40, 9, 6, 0.8f);
+    const slime::SlimeSurface s = slime::MakePiano(8, 6, 40, 9, 6, 0.8f);
     ExpectWellFormed(s);
     ASSERT_EQ(s.key.size(), s.vertices.size());
     std::set<int> keys;
@@ -89,7 +89,7 @@ TEST(SlimeSurfaces, PianoKeysShareNoEdgeSoOneKeyNeverDragsTheNext) {
 }
 
 TEST(SlimeSurfaces, PaintingSheetHasTheScreensShape) {
-    const assets::SlimeSurface s = assets::MakeScreenSheet(46, 80, 9, 16, 0.3f);
+    const slime::SlimeSurface s = slime::MakeScreenSheet(46, 80, 9, 16, 0.3f);
     ExpectWellFormed(s);
     EXPECT_EQ(s.vertices.size(), 46u * 80u);
     EXPECT_EQ(Count(s.rim), 2u * 46u + 2u * 78u);

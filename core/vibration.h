@@ -3,7 +3,7 @@
 // through here. Without a device (a desktop with no rumble pad) each request is a debug log line.
 #include <span>
 
-namespace services {
+namespace core {
 
 class Vibration {
 public:
@@ -15,4 +15,4 @@ public:
     static bool HasVibrator() { return true; }
 };
 
-}  // namespace services
+}  // namespace core

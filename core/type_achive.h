@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace economy {
+namespace core {
 
 enum class TypeAchive {
     MakeSlime = 0,
@@ -38,4 +38,4 @@ std::string_view TypeAchiveName(TypeAchive type);
 // The kind with this name, as written in the achievement table.
 std::optional<TypeAchive> TypeAchiveFromName(std::string_view name);
 
-}  // namespace economy
+}  // namespace core
