@@ -52,6 +52,7 @@ void MeshDeformer::Init() {
     fingerDelta.assign(n, glm::vec3(0.0f));
     hasFingerDelta.assign(n, 0);
     isVertexUnderFinger.assign(n, 0);
+    heldVertices_ = 0;
     fingerId.assign(n, -1);
     candidates_.assign(n, 0);
     if (isVertexBorder.size() != n) {
@@ -87,9 +88,14 @@ void MeshDeformer::SetSettings(const SlimeSetting& s) {
     }
 }
 
-bool MeshDeformer::MeshTouched() const {
-    return std::any_of(isVertexUnderFinger.begin(), isVertexUnderFinger.end(),
-                       [](uint8_t held) { return held != 0; });
+void MeshDeformer::SetTouchable(bool touchable) {
+    touchable_ = touchable;
+    if (touchable) return;
+    for (size_t i = 0; i < fingerId.size(); ++i) {
+        if (fingerId[i] != -1 || hasFingerDelta[i]) Release(i);
+    }
+    std::fill(isVertexUnderFinger.begin(), isVertexUnderFinger.end(), uint8_t{0});
+    heldVertices_ = 0;
 }
 
 void MeshDeformer::CalculateDistanceForWave() {

@@ -92,7 +92,12 @@ public:
     void SetSettings(const SlimeSetting& s);
     // point: world position under a finger; force plays no part (vertices follow the finger).
     void AddDeformingForce(glm::vec3 point, float force, int fingerId);
-    bool MeshTouched() const;
+    // Whether a finger holds a vertex this frame.
+    bool MeshTouched() const { return heldVertices_ > 0; }
+    // Untouchable, every finger lets go of its vertices at once (they spring back) and none
+    // catches another until the deformer is touchable again.
+    void SetTouchable(bool touchable);
+    bool touchable() const { return touchable_; }
     void CalculateDistanceForWave();
 
     int ExecutionOrder() const override { return kExecutionOrder; }
@@ -129,6 +134,10 @@ private:
                              float heightSpring) const;
     bool IsFree(size_t i) const { return !IsBorder(i) && !isVertexUnderFinger[i]; }
 
+    // How many vertices a finger holds this frame, counted as they are caught, so that asking
+    // whether the slime is touched costs nothing.
+    size_t heldVertices_ = 0;
+    bool touchable_ = true;
     // This frame's finger ids, kept to save an allocation a frame.
     std::vector<int> touchIds_;
     // The vertices a finger may act on, one slot per vertex, made in Init.

@@ -27,6 +27,7 @@ void MeshDeformer::Update() {
     if (adds && adds->isFingerUpForce) FingerUpUpdate(touchIds_);
     FixFingerId(touchIds_);
     std::fill(isVertexUnderFinger.begin(), isVertexUnderFinger.end(), uint8_t{0});
+    heldVertices_ = 0;
     if (!adds) return;
 
     const float dt = world().time().deltaTime;

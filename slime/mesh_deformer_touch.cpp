@@ -36,7 +36,10 @@ void MeshDeformer::AddForceToVertex(size_t i, glm::vec3 p, int finger, const glm
         Release(i);
         return;
     }
-    isVertexUnderFinger[i] = 1;
+    if (!isVertexUnderFinger[i]) {
+        isVertexUnderFinger[i] = 1;
+        ++heldVertices_;
+    }
     glm::vec3& delta = fingerDelta[i];
     if (!hasFingerDelta[i]) {
         // The capture: remember where the vertex sits under the finger; it moves from next frame.
@@ -60,6 +63,7 @@ void MeshDeformer::Release(size_t i) {
 }
 
 void MeshDeformer::AddDeformingForce(glm::vec3 point, float /*force*/, int finger) {
+    if (!touchable_) return;
     const size_t n = displacedVertices.size();
     const float dt = world().time().deltaTime;
     if (!is3d) {

@@ -46,6 +46,7 @@ ZodGame* ZodGame::Instance() {
 
 void ZodGame::Awake() {
     engine::Instance<ZodGame>::Set(this);
+    engine::Instance<core::PlayScreenApi>::Set(this);
     engine::SetScreenSleepTimeout(world(), engine::SleepTimeout::NeverSleep);
     // The game stands still until the screen opens.
     world().time().timeScale = 0;
@@ -103,6 +104,39 @@ void ZodGame::Stop() {
     SaveBonusTimers();
     isStarted = false;
     SetShown(playObjects, false);
+}
+
+void ZodGame::Suspend() {
+    if (suspended_) return;
+    suspended_ = true;
+    openBeforeSuspend_ = isStarted;
+    Stop();
+    uiShownBeforeSuspend_.clear();
+    for (const auto& part : screenUi) {
+        uiShownBeforeSuspend_.push_back(part && part->activeSelf());
+        SetShown(part, false);
+    }
+    // A finger that is down now must not go on squeezing the slime under the game, and one put
+    // down later must not catch it.
+    if (meshDeformerScript) meshDeformerScript->SetTouchable(false);
+    StopTouchSound();
+    musicPlayingBeforeSuspend_ = ambientAudioSource && ambientAudioSource->isPlaying();
+    if (musicPlayingBeforeSuspend_) ambientAudioSource->Pause();
+    if (auto* controller = SwimmingObjectsController::Instance();
+        controller && controller->coinSound) {
+        controller->coinSound->Stop();
+    }
+}
+
+void ZodGame::Resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    for (size_t i = 0; i < screenUi.size() && i < uiShownBeforeSuspend_.size(); ++i) {
+        SetShown(screenUi[i], uiShownBeforeSuspend_[i]);
+    }
+    if (meshDeformerScript) meshDeformerScript->SetTouchable(true);
+    if (musicPlayingBeforeSuspend_ && ambientAudioSource) ambientAudioSource->UnPause();
+    if (openBeforeSuspend_) Open();
 }
 
 bool ZodGame::IsCanGenerateCoinAndCrystal() const {
@@ -218,7 +252,15 @@ void ZodGame::UpdateTouchBonus(float dt) {
     }
 }
 
+void ZodGame::StopTouchSound() {
+    if (!isTouch) return;
+    timer_Touch = 0;
+    isTouch = false;
+    if (core::SoundPlayerApi* sound = core::SoundPlayerApi::Instance()) sound->StopLoopSound("");
+}
+
 void ZodGame::LateUpdate() {
+    if (suspended_) return;
     const bool touched = meshDeformerScript && meshDeformerScript->MeshTouched();
     core::SoundPlayerApi* sound = core::SoundPlayerApi::Instance();
     if (touched && !isTouch) {
@@ -227,9 +269,7 @@ void ZodGame::LateUpdate() {
             sound->PlayLoopSound(currentSlimeSound, 0, "");
         }
     } else if (!touched && isTouch) {
-        timer_Touch = 0;
-        isTouch = false;
-        if (sound) sound->StopLoopSound("");
+        StopTouchSound();
     }
     if (isTouch) {
         const float dt = world().time().deltaTime;

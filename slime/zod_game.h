@@ -6,14 +6,15 @@
 //
 // The screen stands still (time scale 0, nothing dropped, slime hidden) until Open, and again
 // after Stop; the touch coins are paid in the late step whether it is open or not, so the maker
-// pays for squishing too.
+// pays for squishing too. Under a mini-game it is suspended: nothing of it shows, sounds, takes a
+// finger or pays until it is resumed.
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/play_screen_api.h"
 #include "core/sound_api.h"
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ namespace slime {
 class BonusStar;
 class MeshDeformer;
 
-class ZodGame : public engine::Component {
+class ZodGame final : public core::PlayScreenApi {
 public:
     static constexpr const char* kTimerBonusKey = "ZodGame_Timer_Bonus";
     static constexpr const char* kSpawnCoinTimerKey = "ZodGame_X2_Spawn_Coin_timer";
@@ -110,6 +111,10 @@ public:
     std::vector<engine::Handle<BonusStar>> bonuses;
     float timeLeftToNextReward = 0;
 
+    // The screen's UI roots (the button row with its panels, the bonus bars), put away while it
+    // is suspended.
+    std::vector<engine::Handle<engine::Object>> screenUi;
+
     // The ambient music and the icon of the button that switches it, with its two pictures.
     engine::Handle<engine::AudioSource> ambientAudioSource;
     engine::Handle<engine::SpriteWidget> musicIcon;
@@ -118,6 +123,10 @@ public:
     void Open();
     // Leaving the screen: nothing is dropped and no bonus time is spent until the next Open.
     void Stop();
+
+    void Suspend() override;
+    void Resume() override;
+    bool IsSuspended() const override { return suspended_; }
 
     void ActivateBonus(bool resetTimer);
     void Activate_X2_Coin(bool resetTimer);
@@ -155,6 +164,14 @@ private:
     void SaveBonusTimers();
     bool IsSaveFrame() const;
     void ShowPanel(engine::Object* panel, bool shown);
+    void StopTouchSound();
+
+    bool suspended_ = false;
+    // What Resume brings back: whether the screen was open, which of its UI roots showed and
+    // whether the music was playing.
+    bool openBeforeSuspend_ = false;
+    std::vector<bool> uiShownBeforeSuspend_;
+    bool musicPlayingBeforeSuspend_ = false;
 };
 
 }  // namespace slime

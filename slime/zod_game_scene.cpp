@@ -110,6 +110,7 @@ void BuildBonusBars(Object& ui, ZodGame& game) {
                                           {1.0f, 0.6f, 0.3f, 1}, game.X2_Spawn_Coin_Progress);
     game.X2_Spawn_Crystal_Icon = AddBonusRow(*panel, "CrystalDrops", "icon_crystal", "+", -52,
                                              kCrystalColour, game.X2_Spawn_Crystal_Progress);
+    game.screenUi.push_back(panel);
 }
 
 // A card above the screen's buttons with a title and a close icon; hidden until opened.
@@ -230,6 +231,7 @@ void BuildScreenUi(engine::World& world, Object& uiRoot, ZodGame& game) {
     panel->panelDepth = kPanelDepth;
     panel->anchors.bottom = {true, engine::AnchorTarget::SafeArea, 0, 190};
     panel->size = {720, 100};
+    game.screenUi.push_back(screen);
     BuildButtons(world, *screen, game);
     BuildAchievementsButton(*screen, game);
     BuildColorPanel(world, *screen, game);

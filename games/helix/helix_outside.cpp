@@ -4,9 +4,9 @@
 #include "core/ads_api.h"
 #include "core/crystal_api.h"
 #include "core/language_texts.h"
+#include "core/play_screen_api.h"
 #include "core/vibration.h"
 #include "core/wallet_api.h"
-#include "slime/zod_game.h"
 
 namespace helix::outside {
 
@@ -43,8 +43,9 @@ std::string LevelPassedText(int level) {
 
 void OnGameOpened() {
     ShowPlusButtons(false);
-    // The play screen is left: its bonus time must not drain while the tower is played.
-    if (slime::ZodGame* playScreen = slime::ZodGame::Instance()) playScreen->Stop();
+    // Nothing of the play screen may be seen, heard, touched or paid under the tower, and its
+    // bonus time must not drain while the tower is played.
+    if (core::PlayScreenApi* playScreen = core::PlayScreenApi::Instance()) playScreen->Suspend();
     // RateDialog.canShowInRuntime = false.
     if (core::PlayTimeApi* counter = core::PlayTimeApi::Instance()) {
         counter->ChangeType(core::TimeCounterType::InHelixGame);
@@ -62,8 +63,8 @@ void OnGameClosed() {
     if (core::PlayTimeApi* counter = core::PlayTimeApi::Instance()) {
         counter->ChangeType(core::TimeCounterType::None);
     }
-    // With no selection screen yet, closing the game goes back to the play screen.
-    if (slime::ZodGame* playScreen = slime::ZodGame::Instance()) playScreen->Open();
+    // With no selection screen yet, closing the game goes back to the play screen as it was.
+    if (core::PlayScreenApi* playScreen = core::PlayScreenApi::Instance()) playScreen->Resume();
 }
 
 void ShowPlusButtons(bool /*show*/) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/render/cloth.h"
@@ -200,3 +201,74 @@ TEST_F(SlimeSceneFixture, EveryKindSpringsBackToRestAfterASquish) {
 }
 
 }  // namespace
+
+// Whether the slime is touched is counted as fingers catch vertices; the count must say what the
+// hold flags say at every step, and an untouchable slime lets go at once and catches nothing.
+TEST_F(SlimeSceneFixture, TouchedFollowsTheHeldVerticesAndAnUntouchableSlimeHoldsNone) {
+    Build();
+    runner.RunFrames(3);
+    const auto anyFlag = [this] {
+        for (uint8_t held : deformer->isVertexUnderFinger) {
+            if (held) return true;
+        }
+        return false;
+    };
+    const auto anyOwner = [this] {
+        for (int owner : deformer->fingerId) {
+            if (owner != -1) return true;
+        }
+        return false;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool touched;
+    };
+    const Step steps[] = {
+        {"nothing down", [] {}, false},
+        {"one finger",
+         [this] {
+             Press(0, {-2.5f, 0, 1});
+         },
+         true},
+        {"a second finger",
+         [this] {
+             Press(1, {2.5f, 0, 1});
+         },
+         true},
+        {"the first lifts",
+         [this] {
+             Lift(0, {-2.5f, 0, 1});
+         },
+         true},
+        {"made untouchable", [this] { deformer->SetTouchable(false); }, false},
+        {"a finger down while untouchable",
+         [this] {
+             Press(2, {0, 2.5f, 1});
+         },
+         false},
+        {"touchable again, two fingers still down", [this] { deformer->SetTouchable(true); }, true},
+        {"both lift",
+         [this] {
+             Lift(1, {2.5f, 0, 1});
+             Lift(2, {0, 2.5f, 1});
+         },
+         false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        if (!deformer->touchable()) {
+            // At once, before another frame runs.
+            EXPECT_FALSE(deformer->MeshTouched());
+            EXPECT_FALSE(anyFlag());
+            EXPECT_FALSE(anyOwner());
+        }
+        runner.RunFrames(2);
+        EXPECT_EQ(deformer->MeshTouched(), step.touched);
+        EXPECT_EQ(deformer->MeshTouched(), anyFlag());
+        if (!deformer->touchable()) {
+            EXPECT_FALSE(anyOwner());
+        }
+    }
+}
