@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/ui_kit.h"
 #include "economy/time_based_item.h"
-#include "economy/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -23,7 +23,6 @@
 #include "slime/zod_game.h"
 #include "slime/zod_game_content.h"
 #include "slime/zod_game_outside.h"
-#include "slime/zod_game_ui_kit.h"
 
 namespace slime {
 namespace {
@@ -67,18 +66,13 @@ public:
 // A label whose text comes from the text table under key, with its English text until then.
 engine::Label* TableText(ZodGame& game, Object& parent, const std::string& name,
                          const std::string& key, const std::string& english, glm::vec2 position,
-                         glm::vec2 size, float fontSize, int depth,
-                         glm::vec4 colour = {0.24f, 0.16f, 0.36f, 1}) {
+                         glm::vec2 size, float fontSize, int depth, glm::vec4 colour = core::kInk) {
     engine::Label* label =
-        economy::ui::AddText(parent, name, english, position, size, fontSize, depth, colour);
+        core::AddText(parent, name, english, position, size, fontSize, depth, colour);
     auto* texts = game.gameObject().GetComponent<PlayScreenTexts>();
     if (!texts) texts = game.gameObject().AddComponent<PlayScreenTexts>();
     texts->labels.emplace_back(label, key);
     return label;
-}
-
-std::shared_ptr<engine::Sprite> UiSprite(engine::World& world, const std::string& name) {
-    return world.resources().Load<engine::Sprite>("UI/" + name);
 }
 
 // One running bonus: its icon with a bar that empties as the time runs out; the row shows only
@@ -88,10 +82,10 @@ Object* AddBonusRow(Object& panel, const std::string& name, const std::string& i
                     engine::Handle<engine::SpriteWidget>& bar) {
     Object* row = panel.CreateChild(name);
     row->transform().SetLocalPosition({0, y, 0});
-    economy::ui::AddPicture(*row, "Back", "panel_dark", {0, 0}, {250, 48}, 0);
-    economy::ui::AddPicture(*row, "Icon", icon, {-100, 0}, {40, 40}, 1);
-    economy::ui::AddText(*row, "Caption", caption, {-56, 0}, {46, 36}, 24, 2, glm::vec4(1));
-    bar = ui::Bar(*row, "Bar", {40, 0}, {150, 22}, colour, 1);
+    core::AddPicture(*row, "Back", "panel_dark", {0, 0}, {250, 48}, 0);
+    core::AddPicture(*row, "Icon", icon, {-100, 0}, {40, 40}, 1);
+    core::AddText(*row, "Caption", caption, {-56, 0}, {46, 36}, 24, 2, glm::vec4(1));
+    bar = core::AddBar(*row, "Bar", {40, 0}, {150, 22}, colour, 1);
     row->SetActive(false);
     return row;
 }
@@ -118,10 +112,10 @@ Object* AddCard(Object& screen, const std::string& name, const std::string& titl
                 const std::string& title, ZodGame& game, void (ZodGame::*close)()) {
     Object* card = screen.CreateChild(name);
     card->transform().SetLocalPosition({0, 260, 0});
-    economy::ui::AddPicture(*card, "Card", "panel", {0, 0}, {640, 380}, 0);
+    core::AddPicture(*card, "Card", "panel", {0, 0}, {640, 380}, 0);
     TableText(game, *card, "Title", titleKey, title, {0, 140}, {420, 60}, 40, 1);
-    ui::Button(*card, "Close", "icon_close", {270, 140}, {72, 72}, 1, game,
-               [&game, close] { (game.*close)(); });
+    core::OnClick(*core::AddButton(*card, "Close", "icon_close", {270, 140}, {72, 72}, 1), game,
+                  [&game, close] { (game.*close)(); });
     card->SetActive(false);
     return card;
 }
@@ -130,12 +124,13 @@ void BuildColorPanel(engine::World& world, Object& screen, ZodGame& game) {
     Object* card =
         AddCard(screen, "ColorPanel", "ZodGame_Colour", "Colour", game, &ZodGame::CloseColorPanel);
     engine::SpriteWidget* wheel =
-        economy::ui::AddPicture(*card, "ColorWheel", "color_wheel", {-60, -30}, {270, 270}, 1);
+        core::AddPicture(*card, "ColorWheel", "color_wheel", {-60, -30}, {270, 270}, 1);
     wheel->gameObject().AddComponent<engine::HitArea>();
     auto* picker = wheel->gameObject().AddComponent<ColorWheelPicker>();
-    if (auto sprite = UiSprite(world, "color_wheel")) picker->ColorTexture = sprite->texture();
+    if (auto sprite = core::UiPicture(world, "color_wheel"))
+        picker->ColorTexture = sprite->texture();
     engine::SpriteWidget* icon =
-        economy::ui::AddPicture(*card, "Picked", "button_grey", {200, -30}, {110, 110}, 1);
+        core::AddPicture(*card, "Picked", "button_grey", {200, -30}, {110, 110}, 1);
     // Starts as the slime's own colour.
     const auto* renderer = game.activeGameItem->GetComponent<engine::SkinnedMeshRenderer>();
     if (renderer && renderer->sharedMaterial()) {
@@ -151,10 +146,10 @@ void BuildSettingsPanel(Object& screen, ZodGame& game) {
                            &ZodGame::CloseSettings);
     TableText(game, *card, "SpringCaption", "ZodGame_BounceBack", "Bounce back", {0, 70}, {500, 44},
               30, 1);
-    game.slider_1 = ui::Slider(*card, "SpringSlider", {0, 20}, {480, 34}, 1);
+    game.slider_1 = core::AddSlider(*card, "SpringSlider", {0, 20}, {480, 34}, 1);
     TableText(game, *card, "FollowCaption", "ZodGame_Stretch", "Stretch", {0, -60}, {500, 44}, 30,
               1);
-    game.slider_3 = ui::Slider(*card, "FollowSlider", {0, -110}, {480, 34}, 1);
+    game.slider_3 = core::AddSlider(*card, "FollowSlider", {0, -110}, {480, 34}, 1);
     for (engine::Slider* slider : {game.slider_1.get(), game.slider_3.get()}) {
         slider->onChange.Add(&game, "UpdateSettings", [&game](float) { game.UpdateSettings(); });
     }
@@ -164,18 +159,18 @@ void BuildSettingsPanel(Object& screen, ZodGame& game) {
 void BuildSoundPanel(engine::World& world, Object& screen, ZodGame& game) {
     Object* card =
         AddCard(screen, "SoundPanel", "ZodGame_Sounds", "Sounds", game, &ZodGame::CloseSounds);
-    game.soundOnSprite = UiSprite(world, "button_pink");
-    game.soundOffSprite = UiSprite(world, "button_grey");
+    game.soundOnSprite = core::UiPicture(world, "button_pink");
+    game.soundOffSprite = core::UiPicture(world, "button_grey");
     const int count = static_cast<int>(std::size(kTouchSounds));
     for (int n = 0; n < count; ++n) {
         game.slimeSounds.push_back(
             world.resources().Load<engine::AudioClip>(std::string("Sounds/") + kTouchSounds[n]));
         const float x = (static_cast<float>(n) - (count - 1) / 2.0f) * 140;
-        engine::Button* button =
-            ui::Button(*card, "Sound_" + std::to_string(n), "button_grey", {x, -30}, {120, 120}, 1,
-                       game, [&game, n] { game.ChangeSlimeSound(n); });
-        economy::ui::AddText(button->gameObject(), "Number", std::to_string(n + 1), {0, 4},
-                             {80, 80}, 52, 2, glm::vec4(1));
+        engine::Button* button = core::AddButton(*card, "Sound_" + std::to_string(n), "button_grey",
+                                                 {x, -30}, {120, 120}, 1);
+        core::OnClick(*button, game, [&game, n] { game.ChangeSlimeSound(n); });
+        core::AddText(button->gameObject(), "Number", std::to_string(n + 1), {0, 4}, {80, 80}, 52,
+                      2, glm::vec4(1));
         game.btnsSlimeSound.push_back(button);
     }
     game.windowSounds = card;
@@ -198,28 +193,30 @@ void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
     // Left of the games button in the bottom right corner.
     float x = -280;
     for (const Entry& e : entries) {
-        engine::Button* button = ui::Button(screen, e.name, e.colour, {x, 0}, {124, 90}, 1, game,
-                                            [&game, open = e.open] { (game.*open)(); });
+        engine::Button* button = core::AddButton(screen, e.name, e.colour, {x, 0}, {124, 90}, 1);
+        core::OnClick(*button, game, [&game, open = e.open] { (game.*open)(); });
         TableText(game, button->gameObject(), "Caption", e.captionKey, e.caption, {0, 4}, {100, 56},
                   26, 2, glm::vec4(1));
         if (std::string(e.name) == "BtnColor") game.btnChangeColor = &button->gameObject();
         if (std::string(e.name) == "BtnSettings") game.btnSettingsUI = &button->gameObject();
         x += 134;
     }
-    game.musicOnSprite = UiSprite(world, "icon_sound_on");
-    game.musicOffSprite = UiSprite(world, "icon_sound_off");
-    engine::Button* music = ui::Button(screen, "BtnMusic", "button_green", {x, 0}, {124, 90}, 1,
-                                       game, [&game] { game.BtnMusic(); });
+    game.musicOnSprite = core::UiPicture(world, "icon_sound_on");
+    game.musicOffSprite = core::UiPicture(world, "icon_sound_off");
+    engine::Button* music =
+        core::AddButton(screen, "BtnMusic", "button_green", {x, 0}, {124, 90}, 1);
+    core::OnClick(*music, game, [&game] { game.BtnMusic(); });
     game.musicIcon =
-        economy::ui::AddPicture(music->gameObject(), "Icon", "icon_sound_on", {0, 4}, {60, 60}, 2);
+        core::AddPicture(music->gameObject(), "Icon", "icon_sound_on", {0, 4}, {60, 60}, 2);
 }
 
 // Under the left half of the row, clear of the games button; the achievements live on this
 // screen until the selection screen takes them.
 void BuildAchievementsButton(Object& screen, ZodGame& game) {
-    engine::Button* button = ui::Button(screen, "BtnAchievements", "button_orange", {-213, -104},
-                                        {258, 84}, 1, game, outside::OpenAchievementsWindow);
-    economy::ui::AddPicture(button->gameObject(), "Icon", "icon_star", {-94, 4}, {48, 48}, 2);
+    engine::Button* button =
+        core::AddButton(screen, "BtnAchievements", "button_orange", {-213, -104}, {258, 84}, 1);
+    core::OnClick(*button, game, outside::OpenAchievementsWindow);
+    core::AddPicture(button->gameObject(), "Icon", "icon_star", {-94, 4}, {48, 48}, 2);
     TableText(game, button->gameObject(), "Caption", "Achievements_Button", "Achievements", {24, 4},
               {176, 56}, 26, 2, glm::vec4(1));
 }

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "core/ui_kit.h"
 #include "economy/achievements/achieve_manager.h"
 #include "economy/achievements/time_counter.h"
-#include "economy/ui/ui_kit.h"
 #include "engine/core/instance.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -29,7 +29,7 @@ std::string Text(const char* key) {
 // One entry: the icon, the name with the progress over a bar, a dot per claimed step, and the
 // step's reward with its claim button on the right.
 void BuildEntry(engine::Object& root) {
-    using namespace economy::ui;
+    using namespace core;
     auto* achieve = root.AddComponent<Achieve>();
     AddPicture(root, "Back", "panel_dark", {0, 0}, kEntrySize, 3);
     achieve->icon = AddPicture(root, "Icon", "icon_star", {-230, 0}, {96, 96}, 4);
@@ -56,8 +56,8 @@ void BuildEntry(engine::Object& root) {
     achieve->btnGetParent = right;
     achieve->currencyIcon = AddPicture(*right, "Currency", "icon_coin", {-40, 36}, {44, 44}, 4);
     achieve->rewardAmount = AddText(*right, "Amount", "", {26, 36}, {90, 44}, 30, 4, glm::vec4(1));
-    engine::Button* take =
-        AddButton(*right, "BtnGet", "green", Text("Achievement_Take"), {0, -28}, {150, 66}, 4);
+    engine::Button* take = AddButton(*right, "BtnGet", "button_green", {0, -28}, {150, 66}, 4);
+    AddCaption(*take, Text("Achievement_Take"));
     achieve->btnGet = &take->gameObject();
     engine::Handle<Achieve> entry(achieve);
     OnClick(*take, *achieve, [entry] {
@@ -68,7 +68,7 @@ void BuildEntry(engine::Object& root) {
 }  // namespace
 
 AchieveManager& BuildAchievements(engine::World& world, engine::Object& uiRoot) {
-    using namespace economy::ui;
+    using namespace core;
     world.resources().RegisterTemplate(kEntryTemplate, BuildEntry);
 
     engine::Object* holder = world.CreateObject("Achievements");
@@ -76,13 +76,14 @@ AchieveManager& BuildAchievements(engine::World& world, engine::Object& uiRoot) 
     manager->achieveInfos =
         LoadAchieveTable(engine::DataFile(kTableFile)).value_or(std::vector<AchieveInfo>{});
     manager->achieveTemplate = kEntryTemplate;
-    manager->spriteMoney = world.resources().Load<engine::Sprite>("UI/icon_coin");
-    manager->spriteCrystal = world.resources().Load<engine::Sprite>("UI/icon_crystal");
+    manager->spriteMoney = UiPicture(world, "icon_coin");
+    manager->spriteCrystal = UiPicture(world, "icon_crystal");
     holder->AddComponent<TimeCounter>()->saveTime = kSaveTime;
 
-    Dialog window = AddDialog(uiRoot, "AchievementsWindow", Text("Achievements_Title"), kCardSize);
+    const ModalCard window =
+        AddModalCard(uiRoot, "AchievementsWindow", Text("Achievements_Title"), kCardSize);
     manager->achievementsWindow = window.root;
-    OnClick(*AddCloseButton(*window.card, kCardSize, 6), *manager,
+    OnClick(*AddCloseButton(window, 6), *manager,
             [manager] { manager->CloseAchievementsWindow(); });
 
     const glm::vec2 viewSize{kEntrySize.x + 20, kCardSize.y - 200};

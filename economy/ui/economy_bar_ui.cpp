@@ -1,9 +1,9 @@
+#include "core/ui_kit.h"
 #include "economy/custom_currency_label_updater.h"
 #include "economy/custom_currency_tbi.h"
 #include "economy/rewarded_video_controller.h"
 #include "economy/time_based_item.h"
 #include "economy/ui/economy_ui_parts.h"
-#include "economy/ui/ui_kit.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_panel.h"
 
@@ -13,46 +13,42 @@ namespace {
 // The store keys of the two buttons: "timebaseditem_2" and "_3" (0, 1 and 10000 are chests).
 constexpr int kCoinVideoButton = 2;
 constexpr int kCrystalVideoButton = 3;
-constexpr glm::vec2 kCounterSize{230, 84};
 constexpr glm::vec2 kButtonSize{190, 84};
+constexpr glm::vec2 kDefaultScreen{720, 1280};
 
-void AnchorTop(engine::Widget& widget, bool fromRight, float side, float top) {
-    widget.anchors.top = {true, engine::AnchorTarget::SafeArea, 1, -top};
-    if (fromRight) {
-        widget.anchors.right = {true, engine::AnchorTarget::SafeArea, 1, -side};
-    } else {
-        widget.anchors.left = {true, engine::AnchorTarget::SafeArea, 0, side};
-    }
+// Held at `fromCorner` of the safe area's top left (or right) corner, placed there on the
+// default screen so it is right from its first frame.
+void PinToTop(engine::Widget& widget, bool right, glm::vec2 fromCorner) {
+    const glm::vec2 corner{right ? 1 : 0, 1};
+    core::PinToSafeArea(widget, corner, fromCorner);
+    widget.transform().SetLocalPosition({corner * kDefaultScreen + fromCorner, 0});
 }
 
 engine::Label* AddCounter(engine::Object& bar, const std::string& name, const std::string& icon,
                           float left) {
-    engine::SpriteWidget* back =
-        AddPicture(bar, name, "panel_dark", {left + kCounterSize.x / 2, 1220}, kCounterSize, 0);
-    AnchorTop(*back, false, left, 18);
-    AddPicture(back->gameObject(), "Icon", icon, {-78, 0}, {64, 64}, 1);
-    return AddText(back->gameObject(), "Value", "0", {28, 0}, {150, 60}, 40, 1, glm::vec4(1));
+    const core::Counter counter = core::AddCounter(bar, name, icon, {0, 0});
+    const glm::vec2 half = counter.plate->size / 2.0f;
+    PinToTop(*counter.plate, false, {left + half.x, -18 - half.y});
+    return counter.value;
 }
 
 // A video-reward button with its countdown text and a bar that fills as the cooldown runs out.
 template <class Item>
 Item* AddVideoButton(engine::Object& bar, const std::string& name, int itemIndex, float top) {
-    engine::Button* button = AddButton(bar, name, "green", "",
-                                       {720 - 20 - kButtonSize.x / 2, 1280 - top}, kButtonSize, 0);
-    auto* face = button->target.get();
-    AnchorTop(*face, true, 20, top - kButtonSize.y / 2);
+    engine::Button* button = core::AddButton(bar, name, "button_green", {0, 0}, kButtonSize, 0);
+    PinToTop(*button->target, true, {-20 - kButtonSize.x / 2, -top});
     engine::Object& object = button->gameObject();
-    AddPicture(object, "Icon", "icon_video", {-62, 3}, {54, 54}, 1);
+    core::AddPicture(object, "Icon", "icon_video", {-62, 3}, {54, 54}, 1);
     auto* item = object.AddComponent<Item>();
     item->itemIndex = itemIndex;
     item->rewardType = core::TypeOfReward::Video;
     item->available = true;  // ready on the very first start
-    item->timerLabel = AddText(object, "Timer", "", {28, 4}, {122, 50}, 24, 1, glm::vec4(1));
-    engine::SpriteWidget* fill =
-        AddPicture(object, "Cooldown", "button_grey", {0, -kButtonSize.y / 2 - 8}, {170, 12}, 1);
+    item->timerLabel = core::AddText(object, "Timer", "", {28, 4}, {122, 50}, 24, 1, glm::vec4(1));
+    engine::SpriteWidget* fill = core::AddPicture(object, "Cooldown", "button_grey",
+                                                  {0, -kButtonSize.y / 2 - 8}, {170, 12}, 1);
     fill->type = engine::SpriteDrawType::Filled;
     item->timeIndicator = fill;
-    OnClick(*button, *item, [item] { item->ShowUserDialog(); });
+    core::OnClick(*button, *item, [item] { item->ShowUserDialog(); });
     return item;
 }
 
@@ -60,7 +56,7 @@ Item* AddVideoButton(engine::Object& bar, const std::string& name, int itemIndex
 
 void BuildEconomyBar(engine::Object& parent, RewardedVideoController& wallet) {
     engine::Object* bar = parent.CreateChild("EconomyBar");
-    bar->AddComponent<engine::UIPanel>()->panelDepth = kBarPanelDepth;
+    bar->AddComponent<engine::UIPanel>()->panelDepth = core::kBarPanelDepth;
 
     wallet.currencyLabel = AddCounter(*bar, "Coins", "icon_coin", 20);
 
