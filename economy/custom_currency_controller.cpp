@@ -77,13 +77,13 @@ void CustomCurrencyController::SetTimeBasedItem(CustomCurrencyTBI* tbi) {
     ClearTimeBasedItem();
     if (!tbi) return;
     currentTBI = tbi;
-    core::AdMobApi::OnRewardedVideoShown.Add(tbi, TimeBasedItem::kVideoShownHandler,
+    core::AdMobApi::OnRewardedVideoShown.Add(tbi, core::TimeBasedItem::kVideoShownHandler,
                                              [tbi] { tbi->OnVideoShown(); });
 }
 
 void CustomCurrencyController::ClearTimeBasedItem() {
     if (CustomCurrencyTBI* tbi = currentTBI.get()) {
-        core::AdMobApi::OnRewardedVideoShown.Remove(tbi, TimeBasedItem::kVideoShownHandler);
+        core::AdMobApi::OnRewardedVideoShown.Remove(tbi, core::TimeBasedItem::kVideoShownHandler);
     }
     currentTBI = nullptr;
 }

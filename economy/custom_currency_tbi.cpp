@@ -7,7 +7,7 @@
 namespace economy {
 
 void CustomCurrencyTBI::Start() {
-    TimeBasedItem::Start();
+    core::TimeBasedItem::Start();
     ccc = CustomCurrencyController::Instance();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // A video-reward button that pays crystals, through the crystal video offer.
-#include "economy/time_based_item.h"
+#include "core/time_based_item.h"
 
 namespace economy {
 
 class CustomCurrencyController;
 
-class CustomCurrencyTBI final : public TimeBasedItem {
+class CustomCurrencyTBI final : public core::TimeBasedItem {
 public:
     engine::Handle<CustomCurrencyController> ccc;
 

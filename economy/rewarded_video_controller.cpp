@@ -29,10 +29,6 @@ constexpr bool kDebugGrantAllowed = false;
 constexpr bool kDebugGrantAllowed = true;
 #endif
 
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 }  // namespace
 
 RewardedVideoController* RewardedVideoController::Instance() {
@@ -119,16 +115,6 @@ void RewardedVideoController::UpdateCurrencyUI() {
         currencyLabel->text =
             std::to_string(static_cast<long long>(std::trunc(showedCurrencyValue)));
     }
-}
-
-std::string RewardedVideoController::SecondsToTime(float seconds) {
-    // A countdown never shows a negative or broken time.
-    const int s = std::isfinite(seconds) && seconds > 0 ? static_cast<int>(seconds) : 0;
-    if (seconds <= 3600 || !std::isfinite(seconds)) {
-        return std::to_string(s / 60) + "m:" + TwoDigits(s % 60) + "s";
-    }
-    const int hours = s / 3600;
-    return std::to_string(hours) + "h:" + TwoDigits(s / 60 - 60 * hours) + "m";
 }
 
 int RewardedVideoController::GetItemRewardMultiplierByIndex(int itemIndex) const {

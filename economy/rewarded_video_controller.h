@@ -19,7 +19,6 @@
 namespace economy {
 
 class LockItem;
-class TimeBasedItem;
 
 class RewardedVideoController final : public core::WalletApi {
 public:
@@ -51,7 +50,7 @@ public:
     engine::Handle<engine::Label> rewardAmountLabelFree;
     int videoRewardAmount = 2000;
     int freeRewardAmount = 500;
-    engine::Handle<TimeBasedItem> currentTimeBasedItem;
+    engine::Handle<core::TimeBasedItem> currentTimeBasedItem;
     std::shared_ptr<const engine::AudioClip> successSound;
     std::shared_ptr<const engine::AudioClip> denySound;
     std::shared_ptr<const engine::AudioClip> addRewardSound;
@@ -80,20 +79,19 @@ public:
     bool CanBuy(int price) const override { return price <= currency; }
     int GetCurrency() const override { return currency; }
     void ShowCoinCounter() override;
-    void FreeReward() { AddCurrency(freeRewardAmount, true); }
-    void VideoReward() { AddCurrency(videoRewardAmount, true); }
+    void FreeReward() override { AddCurrency(freeRewardAmount, true); }
+    void VideoReward() override { AddCurrency(videoRewardAmount, true); }
     void SaveCurrency();
     // One step of the counter's animation.
     void UpdateCurrencyUI();
     // "2m:05s" up to an hour, "2h:01m" beyond.
-    static std::string SecondsToTime(float seconds);
     int GetItemRewardMultiplierByIndex(int itemIndex) const;
     std::string GetLockItemCategoryName(const LockItem* lItem) const;
 
     // ---- dialogs ----
-    void ShowRewardDialog(core::TypeOfReward rewardType, bool changeRewardTypeOnly);
+    void ShowRewardDialog(core::TypeOfReward rewardType, bool changeRewardTypeOnly) override;
     void CloseRewardDialog();
-    void RewardDialogYes(bool useSoundOnVideoShown);
+    void RewardDialogYes(bool useSoundOnVideoShown) override;
     void RewardDialogYesInspector() { RewardDialogYes(true); }
     void ShowSimpleLockDialog();
     void CloseSimpleLockDialog();
@@ -106,7 +104,10 @@ public:
     void CloseLockUI(core::TypeOfLock typeLock);
     void SetLockItem(LockItem* item);
     void ClearLockItem();
-    void SetTimeBasedItem(TimeBasedItem* item, bool isClear);
+    void SetTimeBasedItem(core::TimeBasedItem* item, bool isClear) override;
+    void SetCurrentRewardType(core::TypeOfReward rewardType) override {
+        currentRewardType = rewardType;
+    }
     void ClearTimeBasedItem();
     void ShowVideoBanner();
     void CheckForVideoRewardIncrease();
@@ -115,7 +116,7 @@ public:
 
     // ---- sounds ----
     void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip);
-    void PlayDeny() { PlaySound(denySound); }
+    void PlayDeny() override { PlaySound(denySound); }
     void PlaySuccess() { PlaySound(successSound); }
     void PlayAddRewardSound() { PlaySound(addRewardSound); }
 

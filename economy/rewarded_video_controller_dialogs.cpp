@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "core/ads_api.h"
+#include "core/time_based_item.h"
 #include "economy/lock_item.h"
 #include "economy/rewarded_video_controller.h"
-#include "economy/time_based_item.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 
@@ -194,17 +194,17 @@ void RewardedVideoController::ClearLockItem() {
     currentLockItem = nullptr;
 }
 
-void RewardedVideoController::SetTimeBasedItem(TimeBasedItem* item, bool) {
+void RewardedVideoController::SetTimeBasedItem(core::TimeBasedItem* item, bool) {
     ClearTimeBasedItem();
     if (!item) return;
     currentTimeBasedItem = item;
-    core::AdMobApi::OnRewardedVideoShown.Add(item, TimeBasedItem::kVideoShownHandler,
+    core::AdMobApi::OnRewardedVideoShown.Add(item, core::TimeBasedItem::kVideoShownHandler,
                                              [item] { item->OnVideoShown(); });
 }
 
 void RewardedVideoController::ClearTimeBasedItem() {
-    if (TimeBasedItem* item = currentTimeBasedItem.get()) {
-        core::AdMobApi::OnRewardedVideoShown.Remove(item, TimeBasedItem::kVideoShownHandler);
+    if (core::TimeBasedItem* item = currentTimeBasedItem.get()) {
+        core::AdMobApi::OnRewardedVideoShown.Remove(item, core::TimeBasedItem::kVideoShownHandler);
     }
     currentTimeBasedItem = nullptr;
 }

@@ -1,6 +1,6 @@
 #include "slime/bonus_star.h"
 
-#include "economy/time_based_item.h"
+#include "core/time_based_item.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/box_collider.h"
@@ -52,14 +52,13 @@ void BonusStar::ActivateBonus() {
 }
 
 void BonusStar::OnClick() {
-    if (auto* button = gameObject().GetComponent<economy::TimeBasedItem>())
-        button->ShowUserDialog();
+    if (auto* button = gameObject().GetComponent<core::TimeBasedItem>()) button->ShowUserDialog();
     Show(false);
     RestartCooldown();
 }
 
 void BonusStar::RestartCooldown() {
-    auto* button = gameObject().GetComponent<economy::TimeBasedItem>();
+    auto* button = gameObject().GetComponent<core::TimeBasedItem>();
     if (!button || !button->available) return;
     button->UpdateLastTime();
     button->available = false;

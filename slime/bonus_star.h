@@ -5,7 +5,7 @@
 #include "core/bonus_star_api.h"
 #include "engine/core/handle.h"
 
-namespace economy {
+namespace core {
 class TimeBasedItem;
 }
 

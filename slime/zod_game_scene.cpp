@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/time_based_item.h"
 #include "core/ui_kit.h"
-#include "economy/time_based_item.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -249,7 +249,7 @@ BonusStar* AddStar(engine::World& world, Object& parent, const std::string& name
     star->type = type;
     star->timeOff = kStarShownSeconds;
     star->star3d = content::AddStarModel(world, *root);
-    auto* button = root->AddComponent<economy::TimeBasedItem>();
+    auto* button = root->AddComponent<core::TimeBasedItem>();
     button->itemIndex = buttonIndex;
     button->rewardType = type == TypeBonusInGame::X2_Coin ? core::TypeOfReward::Bonus_Coin
                                                           : core::TypeOfReward::Bonus_Crystal;

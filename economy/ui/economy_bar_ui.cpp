@@ -1,8 +1,8 @@
+#include "core/time_based_item.h"
 #include "core/ui_kit.h"
 #include "economy/custom_currency_label_updater.h"
 #include "economy/custom_currency_tbi.h"
 #include "economy/rewarded_video_controller.h"
-#include "economy/time_based_item.h"
 #include "economy/ui/economy_ui_parts.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_panel.h"
@@ -69,7 +69,7 @@ void BuildEconomyBar(engine::Object& parent, RewardedVideoController& wallet) {
     updater->currencyLabel = crystals;
     updater->scaleTween = jump;
 
-    AddVideoButton<TimeBasedItem>(*bar, "CoinVideoButton", kCoinVideoButton, 60);
+    AddVideoButton<core::TimeBasedItem>(*bar, "CoinVideoButton", kCoinVideoButton, 60);
     auto* crystalButton =
         AddVideoButton<CustomCurrencyTBI>(*bar, "CrystalVideoButton", kCrystalVideoButton, 156);
     crystalButton->availableVideoText = "+ CRYSTALS";

@@ -14,9 +14,9 @@
 #include "ads/ad_mob.h"
 #include "ads/ads_manager.h"
 #include "ads/app_lovin_mediation_manager.h"
+#include "core/time_based_item.h"
 #include "economy/lock_item.h"
 #include "economy/rewarded_video_controller.h"
-#include "economy/time_based_item.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/world.h"
@@ -102,7 +102,7 @@ struct GameRun {
         return item;
     }
 
-    template <class Button = economy::TimeBasedItem>
+    template <class Button = core::TimeBasedItem>
     Button* AddButton(const std::string& name, core::TypeOfReward kind, int itemIndex) {
         auto* button = world.CreateObject(name)->AddComponent<Button>();
         button->rewardType = kind;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/game_clock.h"
-#include "economy/mini_game_tbi.h"
+#include "core/mini_game_tbi.h"
 #include "engine/core/log.h"
 #include "engine/store/date_values.h"
 #include "tests/economy/economy_fixture.h"
@@ -13,8 +13,8 @@
 namespace economy_test {
 namespace {
 
+using core::TimeBasedItem;
 using core::TypeOfReward;
-using economy::TimeBasedItem;
 using engine::StoredDate;
 using platform::AdShowOutcome;
 
@@ -116,7 +116,7 @@ TEST_F(TimeBasedItemTest, UseStoresTheTimeOfTheUseEvenForAHiddenButton) {
     EXPECT_EQ(engine::ReadDate(run.world.store(), "timebaseditem_10000"), now);
 }
 
-class SkipLevelButton final : public economy::MiniGameTBI {
+class SkipLevelButton final : public core::MiniGameTBI {
 public:
     SkipLevelButton() : MiniGameTBI({RewardKindBy::RewardDialog, true, false}) {}
     int rewards = 0;

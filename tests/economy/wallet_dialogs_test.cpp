@@ -7,10 +7,10 @@
 namespace economy_test {
 namespace {
 
+using core::TimeBasedItem;
 using core::TypeOfLock;
 using core::TypeOfReward;
 using economy::LockItem;
-using economy::TimeBasedItem;
 using platform::AdShowOutcome;
 
 class WalletDialogsTest : public EconomyTest {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/time_based_item.h"
+#include "core/time_based_item.h"
 #include "engine/render/camera.h"
 #include "tests/slime/play_screen_fixture.h"
 
@@ -17,7 +17,7 @@ TEST_F(PlayScreenFixture, PressingAStarHidesItAndStartsItsButtonsCooldown) {
     BuildPlayScreen();
     OpenQuietly();
     slime::BonusStar* star = game->bonuses[0].get();
-    auto* button = star->gameObject().GetComponent<economy::TimeBasedItem>();
+    auto* button = star->gameObject().GetComponent<core::TimeBasedItem>();
     ASSERT_TRUE(star->star3d->activeSelf()) << "offered on the very first start";
     ASSERT_TRUE(button->available);
     const glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(star->transform().position());
@@ -36,7 +36,7 @@ TEST_F(PlayScreenFixture, AnUnansweredStarHidesAfterItsTimeAndAWatchedVideoStart
     ASSERT_TRUE(star->star3d->activeSelf());
     runner.RunFrames(static_cast<int>(star->timeOff * 60) + 2);
     EXPECT_FALSE(star->star3d->activeSelf());
-    EXPECT_FALSE(star->gameObject().GetComponent<economy::TimeBasedItem>()->available);
+    EXPECT_FALSE(star->gameObject().GetComponent<core::TimeBasedItem>()->available);
 
     star->ActivateBonus();
     EXPECT_TRUE(game->X2_Spawn_Crystal);

@@ -1,5 +1,5 @@
 // The wallet, the crystal store and the chest buttons report their income to the achievements.
-#include "economy/time_based_item.h"
+#include "core/time_based_item.h"
 #include "tests/economy/achievements/achievements_fixture.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST_F(CurrencyReportsTest, ChestButtonsCountOneChestPerVideo) {
         float chests;
     } cases[] = {{0, 1}, {1, 2}, {10000, 3}, {2, 3}, {3, 3}};
     for (const auto& c : cases) {
-        auto* button = world.CreateObject("Chest")->AddComponent<economy::TimeBasedItem>();
+        auto* button = world.CreateObject("Chest")->AddComponent<core::TimeBasedItem>();
         button->itemIndex = c.itemIndex;
         button->OnVideoShown();
         EXPECT_FLOAT_EQ(Level(core::TypeAchive::OpenChest), c.chests) << "button " << c.itemIndex;

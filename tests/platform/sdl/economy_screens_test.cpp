@@ -5,14 +5,14 @@
 
 #include "ads/ads_objects.h"
 #include "assets/generators/pictures.h"
+#include "core/language_texts.h"
+#include "core/time_based_item.h"
 #include "economy/rewarded_video_controller.h"
-#include "economy/time_based_item.h"
 #include "economy/ui/economy_ui.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/ui_root.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
-#include "core/language_texts.h"
 #include "tests/engine/platform/shipped_settings.h"
 #include "tests/platform/sdl/image_compare.h"
 #include "tests/platform/sdl/offscreen_gl.h"
@@ -38,7 +38,7 @@ TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
     testing_gl::RenderFrames(world, 90);  // the SDK starts and fills its first ads
     ASSERT_TRUE(sdk.IsRewardedAdReady(testing_settings::ShippedSettings().adUnits.rewarded));
 
-    auto* button = world.Find("CoinVideoButton")->GetComponent<economy::TimeBasedItem>();
+    auto* button = world.Find("CoinVideoButton")->GetComponent<core::TimeBasedItem>();
     button->ShowUserDialog();
     testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 30),
                                        "economy_video_reward_dialog");

@@ -5,9 +5,9 @@
 // video-reward button; the game offers the button only when it is available.
 //
 // Each game derives its button from this one with the press rule of its table and its reward.
-#include "economy/time_based_item.h"
+#include "core/time_based_item.h"
 
-namespace economy {
+namespace core {
 
 class MiniGameTBI : public TimeBasedItem {
 public:
@@ -35,4 +35,4 @@ private:
     PressRule rule_;
 };
 
-}  // namespace economy
+}  // namespace core

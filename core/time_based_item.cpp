@@ -1,23 +1,22 @@
-#include "economy/time_based_item.h"
+#include "core/time_based_item.h"
 
+#include "core/achievements_api.h"
 #include "core/ads_api.h"
 #include "core/bonus_star_api.h"
 #include "core/game_clock.h"
-#include "economy/achievements/achieve_manager.h"
-#include "economy/rewarded_video_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/store/date_values.h"
 
-namespace economy {
+namespace core {
 
 void TimeBasedItem::Awake() {
     UpdateEffect();
 }
 
 void TimeBasedItem::Start() {
-    vc = RewardedVideoController::Instance();
+    vc = WalletApi::Instance();
     if (!vc) engine::log::Error("RewardedVideoController not found!");
     CheckLastTimeOnStart();
 }
@@ -31,7 +30,7 @@ void TimeBasedItem::SetIndicatorFill(float fill) {
 }
 
 void TimeBasedItem::CheckLastTimeOnStart() {
-    currentDate = core::Now();
+    currentDate = Now();
     // Never used (or a stored date that cannot be read): the scene's value of `available` stands
     // and the cooldown counts from now.
     if (const std::optional<engine::StoredDate> stored =
@@ -47,7 +46,7 @@ void TimeBasedItem::CheckLastTimeOnStart() {
 }
 
 void TimeBasedItem::UpdateIndicator() {
-    currentDate = core::Now();
+    currentDate = Now();
     if (!available) {
         difference = currentDate.SecondsSince(oldDate);
         // A clock set back makes the ratio negative: the button waits a full cooldown after the
@@ -64,14 +63,14 @@ void TimeBasedItem::UpdateIndicator() {
 
 void TimeBasedItem::UpdateTimer() {
     if (timerLabel && !available) {
-        timerLabel->text = RewardedVideoController::SecondsToTime(
-            static_cast<float>(timeBetweenOperations - difference));
+        timerLabel->text =
+            WalletApi::SecondsToTime(static_cast<float>(timeBetweenOperations - difference));
     }
 }
 
 // The time of this moment, not of the last frame the button ran: a hidden button's date is old.
 void TimeBasedItem::UpdateLastTime() {
-    currentDate = core::Now();
+    currentDate = Now();
     engine::WriteDate(world().store(), StoreKey(), currentDate);
     oldDate = currentDate;
 }
@@ -79,15 +78,14 @@ void TimeBasedItem::UpdateLastTime() {
 void TimeBasedItem::UpdateEffect() {
     if (!updateEffects) return;
     if (availableEffect) availableEffect->SetActive(available);
-    if (rewardType == core::TypeOfReward::Bonus_Coin ||
-        rewardType == core::TypeOfReward::Bonus_Crystal) {
-        if (auto* star = gameObject().GetComponent<core::BonusStarApi>()) {
+    if (rewardType == TypeOfReward::Bonus_Coin || rewardType == TypeOfReward::Bonus_Crystal) {
+        if (auto* star = gameObject().GetComponent<BonusStarApi>()) {
             star->BonusSetActive(available);
         }
     }
     if (!available || !timerLabel) return;
-    if (rewardType == core::TypeOfReward::Free) timerLabel->text = "FREE!";
-    if (rewardType == core::TypeOfReward::Video) timerLabel->text = availableVideoText;
+    if (rewardType == TypeOfReward::Free) timerLabel->text = "FREE!";
+    if (rewardType == TypeOfReward::Video) timerLabel->text = availableVideoText;
 }
 
 void TimeBasedItem::ShowUserDialog() {
@@ -101,19 +99,19 @@ void TimeBasedItem::ShowUserDialog() {
     }
     vc->ShowRewardDialog(rewardType, false);
     vc->SetTimeBasedItem(this, false);
-    if (rewardType == core::TypeOfReward::Free) vc->RewardDialogYes(true);
+    if (rewardType == TypeOfReward::Free) vc->RewardDialogYes(true);
 }
 
 void TimeBasedItem::OnVideoShown() {
     switch (rewardType) {
-        case core::TypeOfReward::Bonus_Coin:
-        case core::TypeOfReward::Bonus_Crystal:
-            if (auto* star = gameObject().GetComponent<core::BonusStarApi>()) star->ActivateBonus();
+        case TypeOfReward::Bonus_Coin:
+        case TypeOfReward::Bonus_Crystal:
+            if (auto* star = gameObject().GetComponent<BonusStarApi>()) star->ActivateBonus();
             break;
-        case core::TypeOfReward::Free:
+        case TypeOfReward::Free:
             if (vc) vc->FreeReward();
             break;
-        case core::TypeOfReward::Video:
+        case TypeOfReward::Video:
             if (vc) vc->VideoReward();
             break;
     }
@@ -123,14 +121,14 @@ void TimeBasedItem::OnVideoShown() {
     RemoveVideoShownHandler();
     // The chests are the buttons numbered 0, 1 and 10000.
     if (itemIndex == 0 || itemIndex == 1 || itemIndex == 10000) {
-        if (AchieveManager* achievements = AchieveManager::Instance()) {
-            achievements->AddLevel(core::TypeAchive::OpenChest, 1);
+        if (AchievementsApi* achievements = AchievementsApi::Instance()) {
+            achievements->AddLevel(TypeAchive::OpenChest, 1);
         }
     }
 }
 
 void TimeBasedItem::RemoveVideoShownHandler() {
-    core::AdMobApi::OnRewardedVideoShown.Remove(this, kVideoShownHandler);
+    AdMobApi::OnRewardedVideoShown.Remove(this, kVideoShownHandler);
 }
 
-}  // namespace economy
+}  // namespace core

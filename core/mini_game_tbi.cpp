@@ -1,17 +1,17 @@
-#include "economy/mini_game_tbi.h"
+#include "core/mini_game_tbi.h"
 
-#include "economy/rewarded_video_controller.h"
+#include "core/wallet_api.h"
 
-namespace economy {
+namespace core {
 
 void MiniGameTBI::OnClick() {
-    RewardedVideoController* wallet = RewardedVideoController::Instance();
+    WalletApi* wallet = WalletApi::Instance();
     if (!wallet) return;
     wallet->SetTimeBasedItem(this, rule_.isClear);
     if (rule_.rewardKindBy == RewardKindBy::RewardDialog) {
         wallet->ShowRewardDialog(rewardType, true);
     } else {
-        wallet->currentRewardType = rewardType;
+        wallet->SetCurrentRewardType(rewardType);
     }
     wallet->RewardDialogYes(rule_.useSound);
 }
@@ -23,4 +23,4 @@ void MiniGameTBI::OnVideoShown() {
     RemoveVideoShownHandler();
 }
 
-}  // namespace economy
+}  // namespace core

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "core/reward_types.h"
+#include "core/wallet_api.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/store/stored_date.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 
-namespace economy {
-
-class RewardedVideoController;
+namespace core {
 
 class TimeBasedItem : public engine::Component {
 public:
@@ -23,7 +22,7 @@ public:
     int itemIndex = 0;
     float timeBetweenOperations = 3600;
     bool available = false;
-    core::TypeOfReward rewardType = core::TypeOfReward::Video;
+    TypeOfReward rewardType = TypeOfReward::Video;
     bool updateEffects = true;
     // Its fill shows the cooldown's progress.
     engine::Handle<engine::SpriteWidget> timeIndicator;
@@ -34,7 +33,7 @@ public:
     engine::StoredDate oldDate;
     // currentDate - oldDate, in seconds.
     double difference = 0;
-    engine::Handle<RewardedVideoController> vc;
+    engine::Handle<WalletApi> vc;
 
     void Awake() override;
     void Start() override;
@@ -59,4 +58,4 @@ protected:
     void SetIndicatorFill(float fill);
 };
 
-}  // namespace economy
+}  // namespace core
