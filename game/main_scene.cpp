@@ -2,15 +2,13 @@
 
 #include "ads/ads_objects.h"
 #include "catalogue/loading_screen.h"
+#include "core/language_texts.h"
+#include "core/ui_kit.h"
 #include "economy/achievements/achieve_manager.h"
 #include "economy/ui/economy_ui.h"
 #include "engine/core/world.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite_widget.h"
-#include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
 #include "games/helix/helix_content.h"
-#include "core/language_texts.h"
 #include "services/sound_player.h"
 #include "slime/slime_scene.h"
 #include "slime/zod_game_scene.h"
@@ -19,34 +17,20 @@ namespace game {
 namespace {
 
 constexpr int kUiHeight = 1280;
-
-void StretchOverScreen(engine::Widget& widget) {
-    widget.anchors.left = {true, engine::AnchorTarget::Screen, 0.0f, 0.0f};
-    widget.anchors.right = {true, engine::AnchorTarget::Screen, 1.0f, 0.0f};
-    widget.anchors.bottom = {true, engine::AnchorTarget::Screen, 0.0f, 0.0f};
-    widget.anchors.top = {true, engine::AnchorTarget::Screen, 1.0f, 0.0f};
-}
+// Over every layer of the game.
+constexpr int kLoadingPanelDepth = 1000;
 
 // Survives scene loads, so a load started from the main scene keeps its caption on screen.
 void BuildLoadingScreen(engine::World& world) {
     engine::Object* root = world.CreateObject("LoadingUI");
     root->AddComponent<engine::UIRoot>()->manualHeight = kUiHeight;
-    // A modal panel over everything, so nothing takes a touch while the next scene loads.
-    engine::Object* overlay = root->CreateChild("Overlay");
-    auto* panel = overlay->AddComponent<engine::UIPanel>();
-    StretchOverScreen(*panel);
-    panel->panelDepth = 1000;
-    panel->modal = true;
-    auto* shade = overlay->CreateChild("Shade")->AddComponent<engine::SpriteWidget>();
-    StretchOverScreen(*shade);
-    shade->sprite = world.resources().Load<engine::Sprite>("UI/panel_dark");
-    shade->type = engine::SpriteDrawType::Sliced;
-    engine::Object* caption = overlay->CreateChild("Caption");
-    auto* label = caption->AddComponent<engine::Label>();
-    StretchOverScreen(*label);
-    label->fontSize = 64.0f;
-    label->alignment = engine::TextAlignment::Center;
-    label->depth = 1;
+    // A modal layer over everything, so nothing takes a touch while the next scene loads.
+    engine::Object* overlay = core::AddLayer(*root, "Overlay", kLoadingPanelDepth, true);
+    core::StretchOverScreen(
+        *core::AddPicture(*overlay, "Shade", "panel_dark", {0, 0}, glm::vec2(100), 0));
+    engine::Label* label =
+        core::AddText(*overlay, "Caption", "", {0, 0}, glm::vec2(100), 64, 1, glm::vec4(1));
+    core::StretchOverScreen(*label);
 
     auto* screen = root->AddComponent<catalogue::LoadingScreen>();
     screen->dontDestroy = true;

@@ -260,8 +260,6 @@ std::shared_ptr<HelixArt> MakeHelixArt(const std::vector<glm::vec4>& deathColors
     art->bonus = Lit("HelixBonus", glm::vec4(1.0f, 0.25f, 0.15f, 1.0f), 0.9f);
     art->bonus->SetColor("_EmissionColor", glm::vec4(0.5f, 0.08f, 0.02f, 1.0f));
 
-    art->white = Picture(
-        "HelixWhite", 4, [](glm::vec2) { return true; }, White);
     art->disc = Picture(
         "HelixDisc", 128, [](glm::vec2 p) { return InDisc(p); }, White);
     art->particle = std::make_shared<engine::Material>(std::string(engine::shaders::kParticle));

@@ -36,7 +36,6 @@ struct HelixArt {
     std::map<std::string, std::shared_ptr<engine::Mesh>, std::less<>> ballMeshes;  // by model name
 
     // Pictures.
-    std::shared_ptr<engine::Sprite> white;  // a plain square, for shades over the screen
     std::shared_ptr<engine::Sprite> disc;
     std::shared_ptr<engine::Sprite> ring;
     std::shared_ptr<engine::Sprite> panel;  // rounded, nine-sliced

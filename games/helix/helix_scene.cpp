@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/ui_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/instance.h"
@@ -35,7 +36,6 @@
 #include "games/helix/helix_game.h"
 #include "games/helix/helix_rules.h"
 #include "games/helix/helix_second_chance_tbi.h"
-#include "games/helix/helix_ui_kit.h"
 #include "games/helix/mesh_generator.h"
 
 namespace helix {
@@ -304,26 +304,23 @@ HelixGame* BuildController(engine::World& world, const HelixContent& content) {
 
 // A little tower on the games-menu button: three rings round a column.
 void BuildGameButton(engine::Object& uiRoot, HelixGame& game, const HelixArt& art) {
-    engine::Button* button =
-        ui::Button(uiRoot, "BtnGame", art.disc, glm::vec2(124.0f),
-                   glm::vec4(0.24f, 0.74f, 0.64f, 1.0f), 20, &game, [&game] { game.BtnGame(); });
-    ui::Pin(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 180.0f));
+    engine::Button* button = core::AddButton(uiRoot, "BtnGame", art.disc, {0, 0}, glm::vec2(124.0f),
+                                             20, glm::vec4(0.24f, 0.74f, 0.64f, 1.0f));
+    core::OnClick(*button, game, [&game] { game.BtnGame(); });
+    core::PinToSafeArea(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 180.0f));
     Object& face = button->gameObject();
     game.btnGame = &face;
-    ui::Picture(face, "Column", art.panel, glm::vec2(22.0f, 80.0f),
-                glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), 21);
+    core::AddPicture(face, "Column", art.panel, {0, 0}, glm::vec2(22.0f, 80.0f), 21,
+                     glm::vec4(1.0f, 1.0f, 1.0f, 0.9f));
     for (int i = 0; i < 3; ++i) {
-        engine::SpriteWidget* ring = ui::Picture(face, "Ring" + std::to_string(i), art.panel,
-                                                 glm::vec2(72.0f, 14.0f), glm::vec4(1.0f), 22);
-        ring->transform().SetLocalPosition(
-            glm::vec3(0.0f, 26.0f - 24.0f * static_cast<float>(i), 0.0f));
+        core::AddPicture(face, "Ring" + std::to_string(i), art.panel,
+                         {0.0f, 26.0f - 24.0f * static_cast<float>(i)}, glm::vec2(72.0f, 14.0f),
+                         22);
     }
-    engine::SpriteWidget* ballIcon = ui::Picture(face, "Ball", art.disc, glm::vec2(20.0f),
-                                                 glm::vec4(1.0f, 0.35f, 0.45f, 1.0f), 23);
-    ballIcon->transform().SetLocalPosition(glm::vec3(18.0f, 40.0f, 0.0f));
-    engine::Label* caption = ui::Text(face, "Caption", "Helix", 26.0f, glm::vec2(140.0f, 36.0f),
-                                      glm::vec4(0.16f, 0.17f, 0.24f, 0.85f), 21);
-    caption->transform().SetLocalPosition(glm::vec3(0.0f, -84.0f, 0.0f));
+    core::AddPicture(face, "Ball", art.disc, {18, 40}, glm::vec2(20.0f), 23,
+                     glm::vec4(1.0f, 0.35f, 0.45f, 1.0f));
+    core::AddText(face, "Caption", "Helix", {0, -84}, glm::vec2(140.0f, 36.0f), 26.0f, 21,
+                  glm::vec4(0.16f, 0.17f, 0.24f, 0.85f));
 }
 
 // Opens the game as the scene starts, for the scene that holds nothing else.

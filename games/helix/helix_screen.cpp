@@ -1,5 +1,6 @@
 // The screen of the helix game: level badges and progress, the close control, the ball
 // chooser, and the win, lose and second-chance windows with their animations.
+#include "core/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -11,7 +12,6 @@
 #include "games/helix/helix_game.h"
 #include "games/helix/helix_outside.h"
 #include "games/helix/helix_second_chance_tbi.h"
-#include "games/helix/helix_ui_kit.h"
 
 namespace helix {
 namespace {
@@ -23,58 +23,55 @@ const glm::vec4 kGo{0.2f, 0.75f, 0.45f, 1.0f};
 const glm::vec4 kInk{0.16f, 0.17f, 0.24f, 1.0f};
 constexpr float kSecondChanceSeconds = 5.0f;
 
-// A full-screen layer of the screen; modal ones take every touch while shown.
-Object* Layer(Object& parent, const std::string& name, int panelDepth, bool modal, glm::vec4 dim,
-              const HelixArt& art) {
-    Object* layer = parent.CreateChild(name);
-    auto* panel = layer->AddComponent<engine::UIPanel>();
-    panel->panelDepth = panelDepth;
-    panel->modal = modal;
-    ui::Stretch(*panel);
-    if (dim.a > 0) {
-        ui::Stretch(*ui::Picture(*layer, "Dim", art.white, glm::vec2(100.0f), dim, 0));
-    }
-    return layer;
+// A tinted panel with a white text, over the windows' dim.
+engine::Button* TextButton(Object& parent, const std::string& name, const std::string& text,
+                           glm::vec2 position, glm::vec2 size, glm::vec4 color, const HelixArt& art,
+                           HelixGame& game, std::function<void()> onClick) {
+    engine::Button* button = core::AddButton(parent, name, art.panel, position, size, 10, color);
+    core::OnClick(*button, game, std::move(onClick));
+    core::AddText(button->gameObject(), "Text", text, {0, 0}, size - glm::vec2(30.0f, 10.0f), 40.0f,
+                  11, glm::vec4(1.0f));
+    return button;
 }
 
-engine::Button* TextButton(Object& parent, const std::string& name, const std::string& text,
-                           glm::vec2 size, glm::vec4 color, const HelixArt& art, HelixGame& game,
-                           std::function<void()> onClick) {
-    engine::Button* button =
-        ui::Button(parent, name, art.panel, size, color, 10, &game, std::move(onClick));
-    ui::Text(button->gameObject(), "Text", text, 40.0f, size - glm::vec2(30.0f, 10.0f),
-             glm::vec4(1.0f), 11);
-    return button;
+// A round dark button with the close cross on it.
+engine::Button* CloseButton(Object& parent, glm::vec2 position, float size, float cross,
+                            glm::vec4 color, int depth, const HelixArt& art, HelixGame& game,
+                            std::function<void()> onClick) {
+    engine::Button* close =
+        core::AddButton(parent, "Close", art.disc, position, glm::vec2(size), depth, color);
+    core::OnClick(*close, game, std::move(onClick));
+    core::AddPicture(close->gameObject(), "Cross", art.close, {0, 0}, glm::vec2(cross), depth + 1);
+    return close;
 }
 
 void BuildTopBar(Object& screen, HelixGame& game, const HelixArt& art) {
     Object* bar = screen.CreateChild("Top");
     auto* frame = bar->AddComponent<engine::Widget>();
     frame->size = glm::vec2(600.0f, 100.0f);
-    ui::Pin(*frame, glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -250.0f));
+    core::PinToSafeArea(*frame, glm::vec2(0.5f, 1.0f), glm::vec2(0.0f, -250.0f));
 
-    ui::Picture(*bar, "ProgressBack", art.panel, glm::vec2(400.0f, 34.0f),
-                glm::vec4(1.0f, 1.0f, 1.0f, 0.45f), 10);
-    engine::SpriteWidget* fill =
-        ui::Picture(*bar, "Progress", art.panel, glm::vec2(400.0f, 34.0f), kAccent, 11);
+    core::AddPicture(*bar, "ProgressBack", art.panel, {0, 0}, glm::vec2(400.0f, 34.0f), 10,
+                     glm::vec4(1.0f, 1.0f, 1.0f, 0.45f));
+    engine::SpriteWidget* fill = core::AddPicture(*bar, "Progress", art.panel, {0, 0},
+                                                  glm::vec2(400.0f, 34.0f), 11, kAccent);
     fill->type = engine::SpriteDrawType::Filled;
     fill->fillDirection = engine::FillDirection::Horizontal;
     fill->SetFillAmount(0.0f);
     game.progressBar = fill;
 
     engine::SpriteWidget* current =
-        ui::Picture(*bar, "CurLevel", art.disc, glm::vec2(88.0f), kAccent, 12);
-    current->transform().SetLocalPosition(glm::vec3(-250.0f, 0.0f, 0.0f));
+        core::AddPicture(*bar, "CurLevel", art.disc, {-250, 0}, glm::vec2(88.0f), 12, kAccent);
     game.spriteCurLevel = current;
-    game.labelCurLevel =
-        ui::Text(current->gameObject(), "Label", "1", 40.0f, glm::vec2(80.0f), glm::vec4(1.0f), 13);
+    game.labelCurLevel = core::AddText(current->gameObject(), "Label", "1", {0, 0},
+                                       glm::vec2(80.0f), 40.0f, 13, glm::vec4(1.0f));
 
-    engine::SpriteWidget* next = ui::Picture(*bar, "NextLevel", art.disc, glm::vec2(88.0f),
-                                             glm::vec4(1.0f, 1.0f, 1.0f, 0.75f), 12);
-    next->transform().SetLocalPosition(glm::vec3(250.0f, 0.0f, 0.0f));
+    engine::SpriteWidget* next =
+        core::AddPicture(*bar, "NextLevel", art.disc, {250, 0}, glm::vec2(88.0f), 12,
+                         glm::vec4(1.0f, 1.0f, 1.0f, 0.75f));
     game.spriteNextLevel = next;
     game.labelNextLevel =
-        ui::Text(next->gameObject(), "Label", "2", 40.0f, glm::vec2(80.0f), kInk, 13);
+        core::AddText(next->gameObject(), "Label", "2", {0, 0}, glm::vec2(80.0f), 40.0f, 13, kInk);
 
     Object* rewards = bar->CreateChild("Rewards");
     rewards->transform().SetLocalPosition(glm::vec3(0.0f, -110.0f, 0.0f));
@@ -83,31 +80,29 @@ void BuildTopBar(Object& screen, HelixGame& game, const HelixArt& art) {
 
 void BuildControls(Object& screen, HelixGame& game, const HelixArt& art) {
     engine::Button* close =
-        ui::Button(screen, "Close", art.disc, glm::vec2(84.0f), glm::vec4(0.0f, 0.0f, 0.0f, 0.3f),
-                   20, &game, [&game] { game.BtnClose(); });
-    ui::Pin(*close->target, glm::vec2(0.0f, 1.0f), glm::vec2(64.0f, -150.0f));
-    ui::Picture(close->gameObject(), "Cross", art.close, glm::vec2(40.0f), glm::vec4(1.0f), 21);
+        CloseButton(screen, {0, 0}, 84.0f, 40.0f, glm::vec4(0.0f, 0.0f, 0.0f, 0.3f), 20, art, game,
+                    [&game] { game.BtnClose(); });
+    core::PinToSafeArea(*close->target, glm::vec2(0.0f, 1.0f), glm::vec2(64.0f, -150.0f));
 
-    engine::Button* choose = TextButton(
-        screen, "BtnOpenSelect", outside::Text("Helix_Balls", "Balls"), glm::vec2(260.0f, 92.0f),
-        glm::vec4(kInk.r, kInk.g, kInk.b, 0.75f), art, game, [&game] { game.BtnOpenSelect(); });
-    ui::Pin(*choose->target, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 210.0f));
-    engine::Label* hint = ui::Text(
-        choose->gameObject(), "Hint", outside::Text("Helix_DragHint", "Drag to turn the tower"),
-        34.0f, glm::vec2(600.0f, 50.0f), glm::vec4(kInk.r, kInk.g, kInk.b, 0.8f), 11);
-    hint->transform().SetLocalPosition(glm::vec3(0.0f, 100.0f, 0.0f));
+    engine::Button* choose =
+        TextButton(screen, "BtnOpenSelect", outside::Text("Helix_Balls", "Balls"), {0, 0},
+                   glm::vec2(260.0f, 92.0f), glm::vec4(kInk.r, kInk.g, kInk.b, 0.75f), art, game,
+                   [&game] { game.BtnOpenSelect(); });
+    core::PinToSafeArea(*choose->target, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 210.0f));
+    core::AddText(choose->gameObject(), "Hint",
+                  outside::Text("Helix_DragHint", "Drag to turn the tower"), {0, 100},
+                  glm::vec2(600.0f, 50.0f), 34.0f, 11, glm::vec4(kInk.r, kInk.g, kInk.b, 0.8f));
     game.btnOpenSelect = &choose->gameObject();
 }
 
 void BuildChooser(Object& screen, HelixGame& game, const HelixArt& art) {
-    Object* layer = Layer(screen, "BallSelect", 60, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.5f), art);
-    engine::SpriteWidget* frame =
-        ui::Picture(*layer, "Frame", art.panel, glm::vec2(640.0f, 800.0f), glm::vec4(1.0f), 50);
-    Object& inside = frame->gameObject();
-    engine::Label* title =
-        ui::Text(inside, "Title", outside::Text("Helix_ChooseBall", "Choose a ball"), 48.0f,
-                 glm::vec2(520.0f, 70.0f), kInk, 51);
-    title->transform().SetLocalPosition(glm::vec3(0.0f, 330.0f, 0.0f));
+    Object* layer =
+        core::AddLayer(screen, "BallSelect", 60, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
+    Object& inside =
+        core::AddPicture(*layer, "Frame", art.panel, {0, 0}, glm::vec2(640.0f, 800.0f), 50)
+            ->gameObject();
+    core::AddText(inside, "Title", outside::Text("Helix_ChooseBall", "Choose a ball"), {0, 330},
+                  glm::vec2(520.0f, 70.0f), 48.0f, 51, kInk);
 
     Object* gridObject = inside.CreateChild("Grid");
     gridObject->transform().SetLocalPosition(glm::vec3(-195.0f, 190.0f, 0.0f));
@@ -117,18 +112,17 @@ void BuildChooser(Object& screen, HelixGame& game, const HelixArt& art) {
     grid->maxPerLine = 3;
     game.shopBallsGrid = grid;
 
-    engine::Button* close = ui::Button(inside, "Close", art.disc, glm::vec2(76.0f), kInk, 52, &game,
-                                       [&game] { game.CloseMakeAndSelect(); });
-    close->transform().SetLocalPosition(glm::vec3(290.0f, 370.0f, 0.0f));
-    ui::Picture(close->gameObject(), "Cross", art.close, glm::vec2(36.0f), glm::vec4(1.0f), 53);
+    CloseButton(inside, {290, 370}, 76.0f, 36.0f, kInk, 52, art, game,
+                [&game] { game.CloseMakeAndSelect(); });
     layer->SetActive(false);
     game.ballSelect = layer;
 }
 
 void BuildWinWindow(Object& screen, HelixGame& game, const HelixArt& art) {
-    Object* layer = Layer(screen, "WinWindow", 70, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.25f), art);
-    engine::Label* label =
-        ui::Text(*layer, "WinLabel", "", 64.0f, glm::vec2(680.0f, 120.0f), glm::vec4(1.0f), 10);
+    Object* layer =
+        core::AddLayer(screen, "WinWindow", 70, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.25f));
+    engine::Label* label = core::AddText(*layer, "WinLabel", "", {0, 0}, glm::vec2(680.0f, 120.0f),
+                                         64.0f, 10, glm::vec4(1.0f));
     // The label drops in from above as it fades in.
     auto* slide = label->gameObject().AddComponent<engine::TweenPosition>();
     slide->from = glm::vec3(0.0f, 480.0f, 0.0f);
@@ -143,46 +137,37 @@ void BuildWinWindow(Object& screen, HelixGame& game, const HelixArt& art) {
     game.winTweenPos = slide;
     game.winTweenAlpha = fade;
 
-    engine::Button* next = TextButton(
-        *layer, "Continue", outside::Text("Helix_NextLevel", "Next level"),
-        glm::vec2(340.0f, 104.0f), kGo, art, game, [&game] { game.ResetGameAfterWin(); });
-    next->transform().SetLocalPosition(glm::vec3(0.0f, -240.0f, 0.0f));
+    TextButton(*layer, "Continue", outside::Text("Helix_NextLevel", "Next level"), {0, -240},
+               glm::vec2(340.0f, 104.0f), kGo, art, game, [&game] { game.ResetGameAfterWin(); });
     layer->SetActive(false);
     game.gameOverWindowWin = layer;
 }
 
 void BuildLoseWindow(Object& screen, HelixGame& game, const HelixArt& art) {
-    Object* layer = Layer(screen, "LoseWindow", 70, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.35f), art);
-    engine::Label* percent =
-        ui::Text(*layer, "Percent", "", 60.0f, glm::vec2(680.0f, 110.0f), glm::vec4(1.0f), 10);
-    percent->transform().SetLocalPosition(glm::vec3(0.0f, 280.0f, 0.0f));
-    game.percentLabel = percent;
-    engine::Button* retry =
-        TextButton(*layer, "Retry", outside::Text("Helix_Retry", "Retry"),
-                   glm::vec2(320.0f, 104.0f), kAccent, art, game, [&game] { game.BtnReset(); });
-    retry->transform().SetLocalPosition(glm::vec3(0.0f, -240.0f, 0.0f));
+    Object* layer =
+        core::AddLayer(screen, "LoseWindow", 70, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.35f));
+    game.percentLabel = core::AddText(*layer, "Percent", "", {0, 280}, glm::vec2(680.0f, 110.0f),
+                                      60.0f, 10, glm::vec4(1.0f));
+    TextButton(*layer, "Retry", outside::Text("Helix_Retry", "Retry"), {0, -240},
+               glm::vec2(320.0f, 104.0f), kAccent, art, game, [&game] { game.BtnReset(); });
     layer->SetActive(false);
     game.gameOverWindowLose = layer;
 }
 
 void BuildSecondChance(Object& screen, HelixGame& game, const HelixArt& art) {
     Object* layer =
-        Layer(screen, "SecondChance", 80, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.45f), art);
-    engine::SpriteWidget* frame =
-        ui::Picture(*layer, "Frame", art.panel, glm::vec2(600.0f, 620.0f), glm::vec4(1.0f), 5);
-    frame->transform().SetLocalPosition(glm::vec3(0.0f, 20.0f, 0.0f));
-    Object& inside = frame->gameObject();
-    engine::Label* title =
-        ui::Text(inside, "Title", outside::Text("Helix_SecondChance", "Second chance?"), 50.0f,
-                 glm::vec2(540.0f, 70.0f), kInk, 6);
-    title->transform().SetLocalPosition(glm::vec3(0.0f, 230.0f, 0.0f));
+        core::AddLayer(screen, "SecondChance", 80, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.45f));
+    Object& inside =
+        core::AddPicture(*layer, "Frame", art.panel, {0, 20}, glm::vec2(600.0f, 620.0f), 5)
+            ->gameObject();
+    core::AddText(inside, "Title", outside::Text("Helix_SecondChance", "Second chance?"), {0, 230},
+                  glm::vec2(540.0f, 70.0f), 50.0f, 6, kInk);
 
     // The countdown runs round the video button; when it closes the offer is declined.
     engine::SpriteWidget* countdown =
-        ui::Picture(inside, "Countdown", art.ring, glm::vec2(250.0f), kAccent, 6);
+        core::AddPicture(inside, "Countdown", art.ring, {0, 30}, glm::vec2(250.0f), 6, kAccent);
     countdown->type = engine::SpriteDrawType::Filled;
     countdown->fillDirection = engine::FillDirection::Radial360;
-    countdown->transform().SetLocalPosition(glm::vec3(0.0f, 30.0f, 0.0f));
     auto* fill = countdown->gameObject().AddComponent<engine::TweenFill>();
     fill->from = 1.0f;
     fill->to = 0.0f;
@@ -192,18 +177,20 @@ void BuildSecondChance(Object& screen, HelixGame& game, const HelixArt& art) {
     game.tweenFill = fill;
 
     HelixSecondChanceTBI* video = game.helixSecondChanceTBI.get();
-    engine::Button* watch = ui::Button(countdown->gameObject(), "Video", art.disc,
-                                       glm::vec2(180.0f), kGo, 7, &game, [video] {
-                                           if (video) video->OnClick();
-                                       });
-    ui::Picture(watch->gameObject(), "Icon", art.video, glm::vec2(92.0f), glm::vec4(1.0f), 8);
+    engine::Button* watch = core::AddButton(countdown->gameObject(), "Video", art.disc, {0, 0},
+                                            glm::vec2(180.0f), 7, kGo);
+    core::OnClick(*watch, game, [video] {
+        if (video) video->OnClick();
+    });
+    core::AddPicture(watch->gameObject(), "Icon", art.video, {0, 0}, glm::vec2(92.0f), 8);
 
-    engine::Button* decline = ui::Button(inside, "NoThanks", art.panel, glm::vec2(300.0f, 76.0f),
-                                         glm::vec4(0.91f, 0.92f, 0.95f, 1.0f), 6, &game,
-                                         [&game] { game.SecondChanceDeclined(); });
-    decline->transform().SetLocalPosition(glm::vec3(0.0f, -220.0f, 0.0f));
-    ui::Text(decline->gameObject(), "Text", outside::Text("Helix_NoThanks", "No, thanks"), 34.0f,
-             glm::vec2(280.0f, 60.0f), glm::vec4(kInk.r, kInk.g, kInk.b, 0.7f), 7);
+    engine::Button* decline =
+        core::AddButton(inside, "NoThanks", art.panel, {0, -220}, glm::vec2(300.0f, 76.0f), 6,
+                        glm::vec4(0.91f, 0.92f, 0.95f, 1.0f));
+    core::OnClick(*decline, game, [&game] { game.SecondChanceDeclined(); });
+    core::AddText(decline->gameObject(), "Text", outside::Text("Helix_NoThanks", "No, thanks"),
+                  {0, 0}, glm::vec2(280.0f, 60.0f), 34.0f, 7,
+                  glm::vec4(kInk.r, kInk.g, kInk.b, 0.7f));
     layer->SetActive(false);
     game.secondChanceWindow = layer;
 }
@@ -213,10 +200,7 @@ void BuildSecondChance(Object& screen, HelixGame& game, const HelixArt& art) {
 engine::Object* BuildHelixScreen(engine::World&, engine::Object& uiRoot, HelixGame& game,
                                  const HelixContent& content) {
     const HelixArt& art = *content.art;
-    Object* screen = uiRoot.CreateChild("HelixUI");
-    auto* panel = screen->AddComponent<engine::UIPanel>();
-    panel->panelDepth = 50;
-    ui::Stretch(*panel);
+    Object* screen = core::AddLayer(uiRoot, "HelixUI", 50, false);
     BuildTopBar(*screen, game, art);
     BuildControls(*screen, game, art);
     BuildChooser(*screen, game, art);

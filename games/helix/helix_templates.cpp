@@ -1,5 +1,6 @@
 // The object templates of the helix game: rings and sectors, the splat, the "+ N" label, the
 // pick-ups, the ball models and the chooser's items.
+#include "core/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/math/euler.h"
 #include "engine/physics3d/mesh_collider.h"
@@ -25,7 +26,6 @@
 #include "games/helix/helix_pickup.h"
 #include "games/helix/helix_reward.h"
 #include "games/helix/helix_select_ball.h"
-#include "games/helix/helix_ui_kit.h"
 
 namespace helix {
 namespace {
@@ -156,16 +156,16 @@ void BuildChooserItem(Object& root, const BallChoice& choice, int modelIndex, co
     item->unlockValue = static_cast<float>(choice.unlockLevel);
     button->onClick.Add(item, "SelectThisBall", [item] { item->SelectThisBall(); });
 
-    engine::SpriteWidget* selected = ui::Picture(root, "Selected", art.ring, glm::vec2(176.0f),
-                                                 glm::vec4(1.0f, 0.85f, 0.3f, 1.0f), 61);
+    engine::SpriteWidget* selected =
+        core::AddPicture(root, "Selected", art.ring, {0, 0}, glm::vec2(176.0f), 61,
+                         glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
     selected->gameObject().SetActive(false);
     item->selectedObj = &selected->gameObject();
-    item->unlockLabel =
-        ui::Text(root, "Lock",
-                 outside::Text("Helix_Level", "Level") + " " + std::to_string(choice.unlockLevel),
-                 26.0f, glm::vec2(170.0f, 36.0f), glm::vec4(0.16f, 0.17f, 0.24f, 0.8f), 63);
     // Under the picture, so the locked ball still shows its shape.
-    item->unlockLabel->transform().SetLocalPosition(glm::vec3(0.0f, -86.0f, 0.0f));
+    item->unlockLabel = core::AddText(
+        root, "Lock",
+        outside::Text("Helix_Level", "Level") + " " + std::to_string(choice.unlockLevel), {0, -86},
+        glm::vec2(170.0f, 36.0f), 26.0f, 63, glm::vec4(0.16f, 0.17f, 0.24f, 0.8f));
 }
 
 }  // namespace
