@@ -13,7 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/tweens.h"
-#include "games/helix/blot.h"
+#include "games/common/blot.h"
 #include "games/helix/helix_block.h"
 #include "games/helix/helix_game.h"
 #include "games/helix/helix_outside.h"
@@ -135,7 +135,7 @@ void HelixBall::LeaveSplat(HelixPart& part, const engine::Bounds& hitBounds) {
         glm::vec3(at.x, hitBounds.center.y + hitBounds.extents.y + kSplatLift, at.z));
     // Parented keeping its world size: the sector's own scale stretches the ring, not the splat.
     splat->SetParent(&part.gameObject());
-    if (Blot* blot = splat->GetComponent<Blot>()) blot->ChangeColor(curColor);
+    if (auto* blot = splat->GetComponent<minigame::Blot>()) blot->ChangeColor(curColor);
 }
 
 void HelixBall::EndAttempt(bool isWin) {

@@ -4,21 +4,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/instance.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
-#include "engine/ui/number_format.h"
 #include "engine/ui/sprite_widget.h"
-#include "engine/ui/tweens.h"
 #include "engine/ui/ui_router.h"
 #include "games/helix/colors_settings.h"
 #include "games/helix/helix_ball.h"
 #include "games/helix/helix_block.h"
 #include "games/helix/helix_camera.h"
-#include "games/helix/helix_outside.h"
-#include "games/helix/helix_reward.h"
 #include "games/helix/helix_rules.h"
 #include "games/helix/helix_second_chance_tbi.h"
 
@@ -38,7 +32,17 @@ void Play(const engine::Handle<engine::AudioSource>& sound) {
     if (sound) sound->Play();
 }
 
+minigame::MiniGameInfo HelixInfo() {
+    return {minigame::KindsOf(minigame::MiniGameId::Helix),
+            {IsInterstitialAfterWin, kLosesPerInterstitial, kLevelOfRetryInterstitials},
+            // The game lives in the main scene, far from the slime, and draws over its camera.
+            minigame::MainCameraWhileOpen::ClearsDepthOnly,
+            ""};
+}
+
 }  // namespace
+
+HelixGame::HelixGame() : MiniGame(HelixInfo()) {}
 
 void HelixGame::Awake() {
     engine::Instance<HelixGame>::Set(this);
@@ -71,13 +75,7 @@ void HelixGame::SetBlocksWasPassed(int passed) {
 // ---- opening and closing ---------------------------------------------------------------------
 
 void HelixGame::BtnGame() {
-    outside::OnGameOpened();
-    Show(btnGame, false);
-    if (engine::Camera* main = engine::Camera::main()) {
-        if (!mainCameraSaved_) mainCameraClearFlags_ = static_cast<int>(main->clearFlags);
-        mainCameraSaved_ = true;
-        main->clearFlags = engine::CameraClearFlags::Depth;
-    }
+    if (!OpenFrame()) return;
     isNeedUseBasicColor = true;
     // A clean start even when the game was left in the middle of an attempt.
     ResetGame();
@@ -88,32 +86,18 @@ void HelixGame::BtnClose() {
     ClearTower();
     Show(helixGameObj, false);
     Show(helixGameObjUI, false);
-    Show(btnGame, true);
-    if (mainCameraSaved_) {
-        if (engine::Camera* main = engine::Camera::main()) {
-            main->clearFlags = static_cast<engine::CameraClearFlags>(mainCameraClearFlags_);
-        }
-        mainCameraSaved_ = false;
-    }
-    outside::OnGameClosed();
+    CloseFrame();
 }
 
 // ---- an attempt ------------------------------------------------------------------------------
 
 void HelixGame::Init() {
-    const int stored = world().store().GetInt(kLevelKey, 1);
-    currentLevel = ClampLevel(stored);
-    if (stored != currentLevel) {
-        engine::log::Warning(std::string(kLevelKey) + ": stored level " + std::to_string(stored) +
-                             " is outside 1 to " + std::to_string(kMaxLevel) + "; playing level " +
-                             std::to_string(currentLevel));
-    }
+    ReadStoredLevel();
 
     SetIsStarted(true);
     Show(btnOpenSelect, true);
     Show(helixGameObj, true);
     Show(helixGameObjUI, true);
-    outside::CloseSelection();
 
     rewardPerBlock = RewardPerBlock(currentLevel);
     maxBlockInTower = CalculateMaxBlockInTower(currentLevel);
@@ -136,12 +120,11 @@ void HelixGame::Init() {
     const int firstRings = std::min(maxBlockInTower, kRingsBuiltAhead);
     for (int i = 0; i < firstRings; ++i) GenerateBlock();
 
-    isWasSecondChanceShowAtThisRound = false;
-    Show(secondChanceWindow, false);
+    ResetSecondChance();
     if (particleWin) particleWin->Stop();
 
     SelectStoredBall();
-    outside::ReportLevelReached(currentLevel);
+    ReportLevelReached();
 }
 
 void HelixGame::ClearTower() {
@@ -164,14 +147,8 @@ void HelixGame::ResetGame() {
     Init();
     if (ball) ball->ResetBall();
     if (HelixCamera* camera = engine::Instance<HelixCamera>::Get()) camera->ResetPosition();
-    Show(gameOverWindowLose, false);
-    Show(gameOverWindowWin, false);
+    HideResultWindows();
     if (spriteNextLevel) spriteNextLevel->color = startSpriteNextLevelColor;
-}
-
-void HelixGame::LevelUp() {
-    currentLevel = ClampLevel(currentLevel + 1);
-    world().store().SetInt(kLevelKey, currentLevel);
 }
 
 // ---- each frame ------------------------------------------------------------------------------
@@ -223,7 +200,7 @@ void HelixGame::UpdateBlocks() {
 void HelixGame::BlockWasThrow(bool isImmortalDestroy) {
     if (blocksWasPassed_ == 0) GameTap();
     SetBlocksWasPassed(blocksWasPassed_ + 1);
-    outside::PayCoins(rewardPerBlock);
+    PayCoins(rewardPerBlock);
     ShowReward(rewardPerBlock);
     if (howManyBlockWasCreated < maxBlockInTower) StartRoutine(GenerateBlockAtEndOfFrame());
     Play(isImmortalDestroy ? soundImmortalBallDestroy : soundThrowBlock);
@@ -234,50 +211,30 @@ engine::Routine HelixGame::GenerateBlockAtEndOfFrame() {
     if (howManyBlockWasCreated < maxBlockInTower) GenerateBlock();
 }
 
-void HelixGame::ShowReward(int amount) {
-    if (rewardTemplate.empty() || !rewardsParent) return;
-    engine::Object* label = world().Instantiate(rewardTemplate, rewardsParent.get());
-    if (!label) return;
-    if (HelixReward* reward = label->GetComponent<HelixReward>(); reward && reward->rewardLabel) {
-        reward->rewardLabel->text = engine::FormatSigned(amount);
-    }
-}
-
 // ---- the end of an attempt -------------------------------------------------------------------
 
 void HelixGame::GameOver(bool isWin) {
     SetIsStarted(false);
     if (isWin) {
-        Show(gameOverWindowWin, true);
-        if (winLabel) winLabel->text = outside::LevelPassedText(currentLevel);
-        if (winTweenPos) winTweenPos->Restart();
-        if (winTweenAlpha) winTweenAlpha->Restart();
+        ShowWinWindow();
         if (spriteNextLevel && spriteCurLevel) spriteNextLevel->color = spriteCurLevel->color;
         Play(soundWin);
         LevelUp();
-        outside::AddCrystal();
+        AddCrystal();
     } else {
-        Show(gameOverWindowLose, true);
-        if (percentLabel) {
-            percentLabel->text =
-                std::to_string(PercentCompleted(blocksWasPassed_, maxBlockInTower)) + "% " +
-                outside::Text("Completed", "Completed");
-        }
+        ShowLoseWindow(PercentCompleted(blocksWasPassed_, maxBlockInTower));
         OfferSecondChance();
     }
     if (particleWin) particleWin->Play();
 }
 
-void HelixGame::OfferSecondChance() {
-    if (!helixSecondChanceTBI) return;
-    helixSecondChanceTBI->UpdateIndicator();
-    if (!MayOfferSecondChance(isWasSecondChanceShowAtThisRound, currentLevel, blocksWasPassed_,
-                              helixSecondChanceTBI->available)) {
-        return;
-    }
-    isWasSecondChanceShowAtThisRound = true;
-    Show(secondChanceWindow, true);
-    if (tweenFill) tweenFill->Restart();
+core::MiniGameTBI* HelixGame::SecondChanceButton() const {
+    return helixSecondChanceTBI.get();
+}
+
+bool HelixGame::MayOfferSecondChance(bool buttonAvailable) const {
+    return helix::MayOfferSecondChance(isWasSecondChanceShowAtThisRound, currentLevel,
+                                       blocksWasPassed_, buttonAvailable);
 }
 
 void HelixGame::ActivateSecondChance() {
@@ -285,28 +242,21 @@ void HelixGame::ActivateSecondChance() {
     Show(gameOverWindowLose, false);
     if (loseBlock) loseBlock->SecondChanceWasActivated();
     if (ball) ball->Revive();
-    Show(secondChanceWindow, false);
+    HideSecondChance();
 }
 
 void HelixGame::SecondChanceDeclined() {
-    Show(secondChanceWindow, false);
+    HideSecondChance();
 }
 
 void HelixGame::ResetGameAfterWin() {
-    if (IsInterstitialAfterWin(currentLevel - 1)) outside::ShowInterstitial(true);
+    InterstitialAfterWin();
     ResetGame();
 }
 
 void HelixGame::BtnReset() {
-    if (++countLoses >= kLosesPerInterstitial) {
-        countLoses = 0;
-        if (currentLevel >= kLevelOfRetryInterstitials) outside::ShowInterstitial(true);
-    }
+    CountLossForInterstitial();
     ResetGame();
-}
-
-void HelixGame::ShowIntBanner() {
-    outside::ShowInterstitial(false);
 }
 
 // ---- the immortal bonus ----------------------------------------------------------------------

@@ -8,20 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "games/common/mini_game.h"
 #include "games/helix/helix_types.h"
 
 namespace engine {
 class AudioSource;
-class Camera;
 class Label;
 class Material;
 class ParticleSystem;
 class SpriteWidget;
-class TweenAlpha;
-class TweenFill;
-class TweenPosition;
 class UIGrid;
 }  // namespace engine
 
@@ -32,12 +28,13 @@ class HelixBlock;
 class HelixSecondChanceTBI;
 class HelixSelectBall;
 
-class HelixGame : public engine::Component {
+class HelixGame : public minigame::MiniGame {
 public:
     // The turn of a drag is measured against this frame time, so the same drag turns the tower
     // the same amount at any frame rate.
     static constexpr float kReferenceFrameTime = 1.0f / 60.0f;
-    static constexpr const char* kLevelKey = "HelixGame_CurrentLevel";
+    static constexpr const char* kLevelKey =
+        minigame::KindsOf(minigame::MiniGameId::Helix).levelKey;
     static constexpr const char* kShopBallsFolder = "HelixOptimization/ShopBalls/";
 
     // ---- the game's objects
@@ -46,7 +43,6 @@ public:
     engine::Handle<engine::Object> rotateObject;    // turned by the player, holds the tower
     engine::Handle<engine::Object> cylinder;        // the column; the rings are its children
     engine::Handle<HelixBall> ball;
-    engine::Handle<engine::Object> btnGame;  // the games-menu button, away while the game is open
 
     // ---- tuning
     float rotateSpeed = 0;     // degrees per screen width of drag, per reference frame
@@ -56,7 +52,6 @@ public:
     int basicCountBlocks = 15;
 
     // ---- the attempt
-    int currentLevel = 1;
     int rewardPerBlock = 0;
     int maxBlockInTower = 0;
     int howManyBlockWasCreated = 0;
@@ -67,7 +62,6 @@ public:
     float oldPosX = 0;
     float mousePosX = 0;
     engine::Handle<HelixBlock> loseBlock;
-    int countLoses = 0;
 
     // ---- pick-ups: a crystal on some levels, an immortal bonus on every level
     std::string crystalTemplate;
@@ -79,19 +73,11 @@ public:
     int numberFromTheEnd_BlockWithImmortalBonus = 0;
 
     // ---- screen
-    std::string rewardTemplate;
-    engine::Handle<engine::Object> rewardsParent;
     engine::Handle<engine::SpriteWidget> progressBar;
     engine::Handle<engine::SpriteWidget> spriteCurLevel;
     engine::Handle<engine::SpriteWidget> spriteNextLevel;
     engine::Handle<engine::Label> labelCurLevel;
     engine::Handle<engine::Label> labelNextLevel;
-    engine::Handle<engine::Object> gameOverWindowLose;
-    engine::Handle<engine::Object> gameOverWindowWin;
-    engine::Handle<engine::Label> percentLabel;
-    engine::Handle<engine::Label> winLabel;
-    engine::Handle<engine::TweenPosition> winTweenPos;
-    engine::Handle<engine::TweenAlpha> winTweenAlpha;
     engine::Handle<engine::AudioSource> soundImmortalBallDestroy;
     engine::Handle<engine::AudioSource> soundThrowBlock;
     engine::Handle<engine::AudioSource> soundWin;
@@ -99,9 +85,6 @@ public:
 
     // ---- second chance
     engine::Handle<HelixSecondChanceTBI> helixSecondChanceTBI;
-    engine::Handle<engine::Object> secondChanceWindow;
-    engine::Handle<engine::TweenFill> tweenFill;
-    bool isWasSecondChanceShowAtThisRound = false;
 
     // ---- ball chooser
     engine::Handle<engine::Object> btnOpenSelect;
@@ -110,6 +93,8 @@ public:
     std::vector<engine::Handle<HelixSelectBall>> shopBalls;
     std::vector<std::string> shopBallsPaths;
     engine::Handle<engine::UIGrid> shopBallsGrid;
+
+    HelixGame();
 
     void Awake() override;
     void Start() override;
@@ -131,7 +116,6 @@ public:
     void ResetGameAfterWin();
     void BtnReset();
     void SecondChanceDeclined();
-    void ShowIntBanner();
     void TakeBonus_Immortal();
 
     // ---- called by the other parts of the game
@@ -139,10 +123,11 @@ public:
     void ResetGame();
     void GameOver(bool isWin);
     void BlockWasThrow(bool isImmortalDestroy);
-    void ActivateSecondChance();
+    void ActivateSecondChance() override;
     void SelectPreparedBall(int modelIndex, const std::shared_ptr<engine::Material>& material,
                             const glm::vec4& color, bool useBasicColor);
-    void LevelUp();
+    core::MiniGameTBI* SecondChanceButton() const override;
+    bool MayOfferSecondChance(bool buttonAvailable) const override;
 
     // ---- the tower
     int CalculateMaxBlockInTower(int level) const;
@@ -155,8 +140,6 @@ private:
     void UpdateBlocks();
     void DrawPickupPlan();
     void SpawnPickupOnBlock(const std::string& pickupTemplate, HelixBlock& block);
-    void ShowReward(int amount);
-    void OfferSecondChance();
     void CreateShopItems();
     void SelectStoredBall();
     void ClearTower();
@@ -166,8 +149,6 @@ private:
     bool isStarted_ = false;
     int blocksWasPassed_ = 0;
     glm::vec4 startSpriteNextLevelColor{1.0f};
-    bool mainCameraSaved_ = false;
-    int mainCameraClearFlags_ = 0;
 };
 
 }  // namespace helix

@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_grid.h"
+#include "games/common/mini_game_outside.h"
 #include "games/helix/colors_settings.h"
 #include "games/helix/helix_ball.h"
 #include "games/helix/helix_game.h"
-#include "games/helix/helix_outside.h"
 #include "games/helix/helix_select_ball.h"
 
 namespace helix {
@@ -53,14 +53,14 @@ void HelixGame::BtnOpenSelect() {
     SetIsStarted(false);
     if (btnOpenSelect) btnOpenSelect->SetActive(false);
     if (ballSelect) ballSelect->SetActive(true);
-    outside::ShowPlusButtons(true);
+    minigame::outside::ShowPlusButtons(true);
 }
 
 void HelixGame::CloseMakeAndSelect() {
     SetIsStarted(true);
     if (ballSelect) ballSelect->SetActive(false);
     if (btnOpenSelect) btnOpenSelect->SetActive(true);
-    outside::ShowPlusButtons(false);
+    minigame::outside::ShowPlusButtons(false);
 }
 
 void HelixGame::GameTap() {

@@ -3,10 +3,10 @@
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
+#include "games/common/mini_game_outside.h"
 #include "games/helix/helix_ball.h"
 #include "games/helix/helix_block.h"
 #include "games/helix/helix_game.h"
-#include "games/helix/helix_outside.h"
 
 namespace helix {
 
@@ -27,7 +27,7 @@ void HelixPickup::Take() {
     if (taken_) return;
     taken_ = true;
     if (kind == PickupKind::Crystal) {
-        outside::AddCrystal();
+        minigame::outside::AddCrystal();
     } else if (HelixGame* game = engine::Instance<HelixGame>::Get()) {
         game->TakeBonus_Immortal();
     }

@@ -5,10 +5,6 @@
 
 namespace helix {
 
-int ClampLevel(int level) {
-    return std::clamp(level, 1, kMaxLevel);
-}
-
 int CalculateMaxBlockInTower(int level, int basicCountBlocks) {
     // Single precision and truncation, as the tower sizes players know were computed.
     const float l = static_cast<float>(ClampLevel(level));

@@ -1,16 +1,16 @@
 #pragma once
 // The numbers of the helix game: how tall a tower is, what each ring pays, how deadly it is, when
 // an advert may come. Kept apart from the components so the rules read in one place.
+#include "games/common/mini_game_rules.h"
 #include "games/helix/helix_types.h"
 
 namespace helix {
 
 inline constexpr int kBasicCountBlocks = 15;
 
-// Levels come from the store, which is untrusted: anything below 1 plays as level 1, and a level
-// beyond any reachable one is held where level + 1 and the coin sums cannot overflow.
-inline constexpr int kMaxLevel = 1000000;
-int ClampLevel(int level);
+// Levels range as in every mini-game.
+using minigame::ClampLevel;
+using minigame::kMaxLevel;
 
 // Rings in the tower of a level: 15 at level 1, growing ever slower until level 200 (62).
 int CalculateMaxBlockInTower(int level, int basicCountBlocks = kBasicCountBlocks);

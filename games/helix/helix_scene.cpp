@@ -297,6 +297,7 @@ HelixGame* BuildController(engine::World& world, const HelixContent& content) {
     secondChance->itemIndex = 701;
     secondChance->timeBetweenOperations = 600.0f;
     secondChance->available = true;
+    secondChance->game = game;
     game->helixSecondChanceTBI = secondChance;
     BuildWorld(world, *game, content);
     return game;

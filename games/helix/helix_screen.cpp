@@ -8,9 +8,9 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_panel.h"
+#include "games/common/mini_game_outside.h"
 #include "games/helix/helix_content_parts.h"
 #include "games/helix/helix_game.h"
-#include "games/helix/helix_outside.h"
 #include "games/helix/helix_second_chance_tbi.h"
 
 namespace helix {
@@ -85,12 +85,12 @@ void BuildControls(Object& screen, HelixGame& game, const HelixArt& art) {
     core::PinToSafeArea(*close->target, glm::vec2(0.0f, 1.0f), glm::vec2(64.0f, -150.0f));
 
     engine::Button* choose =
-        TextButton(screen, "BtnOpenSelect", outside::Text("Helix_Balls", "Balls"), {0, 0},
+        TextButton(screen, "BtnOpenSelect", minigame::outside::Text("Helix_Balls", "Balls"), {0, 0},
                    glm::vec2(260.0f, 92.0f), glm::vec4(kInk.r, kInk.g, kInk.b, 0.75f), art, game,
                    [&game] { game.BtnOpenSelect(); });
     core::PinToSafeArea(*choose->target, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 210.0f));
     core::AddText(choose->gameObject(), "Hint",
-                  outside::Text("Helix_DragHint", "Drag to turn the tower"), {0, 100},
+                  minigame::outside::Text("Helix_DragHint", "Drag to turn the tower"), {0, 100},
                   glm::vec2(600.0f, 50.0f), 34.0f, 11, glm::vec4(kInk.r, kInk.g, kInk.b, 0.8f));
     game.btnOpenSelect = &choose->gameObject();
 }
@@ -101,8 +101,8 @@ void BuildChooser(Object& screen, HelixGame& game, const HelixArt& art) {
     Object& inside =
         core::AddPicture(*layer, "Frame", art.panel, {0, 0}, glm::vec2(640.0f, 800.0f), 50)
             ->gameObject();
-    core::AddText(inside, "Title", outside::Text("Helix_ChooseBall", "Choose a ball"), {0, 330},
-                  glm::vec2(520.0f, 70.0f), 48.0f, 51, kInk);
+    core::AddText(inside, "Title", minigame::outside::Text("Helix_ChooseBall", "Choose a ball"),
+                  {0, 330}, glm::vec2(520.0f, 70.0f), 48.0f, 51, kInk);
 
     Object* gridObject = inside.CreateChild("Grid");
     gridObject->transform().SetLocalPosition(glm::vec3(-195.0f, 190.0f, 0.0f));
@@ -137,8 +137,9 @@ void BuildWinWindow(Object& screen, HelixGame& game, const HelixArt& art) {
     game.winTweenPos = slide;
     game.winTweenAlpha = fade;
 
-    TextButton(*layer, "Continue", outside::Text("Helix_NextLevel", "Next level"), {0, -240},
-               glm::vec2(340.0f, 104.0f), kGo, art, game, [&game] { game.ResetGameAfterWin(); });
+    TextButton(*layer, "Continue", minigame::outside::Text("Helix_NextLevel", "Next level"),
+               {0, -240}, glm::vec2(340.0f, 104.0f), kGo, art, game,
+               [&game] { game.ResetGameAfterWin(); });
     layer->SetActive(false);
     game.gameOverWindowWin = layer;
 }
@@ -148,7 +149,7 @@ void BuildLoseWindow(Object& screen, HelixGame& game, const HelixArt& art) {
         core::AddLayer(screen, "LoseWindow", 70, true, glm::vec4(0.0f, 0.0f, 0.0f, 0.35f));
     game.percentLabel = core::AddText(*layer, "Percent", "", {0, 280}, glm::vec2(680.0f, 110.0f),
                                       60.0f, 10, glm::vec4(1.0f));
-    TextButton(*layer, "Retry", outside::Text("Helix_Retry", "Retry"), {0, -240},
+    TextButton(*layer, "Retry", minigame::outside::Text("Helix_Retry", "Retry"), {0, -240},
                glm::vec2(320.0f, 104.0f), kAccent, art, game, [&game] { game.BtnReset(); });
     layer->SetActive(false);
     game.gameOverWindowLose = layer;
@@ -160,8 +161,8 @@ void BuildSecondChance(Object& screen, HelixGame& game, const HelixArt& art) {
     Object& inside =
         core::AddPicture(*layer, "Frame", art.panel, {0, 20}, glm::vec2(600.0f, 620.0f), 5)
             ->gameObject();
-    core::AddText(inside, "Title", outside::Text("Helix_SecondChance", "Second chance?"), {0, 230},
-                  glm::vec2(540.0f, 70.0f), 50.0f, 6, kInk);
+    core::AddText(inside, "Title", minigame::outside::Text("Helix_SecondChance", "Second chance?"),
+                  {0, 230}, glm::vec2(540.0f, 70.0f), 50.0f, 6, kInk);
 
     // The countdown runs round the video button; when it closes the offer is declined.
     engine::SpriteWidget* countdown =
@@ -188,9 +189,9 @@ void BuildSecondChance(Object& screen, HelixGame& game, const HelixArt& art) {
         core::AddButton(inside, "NoThanks", art.panel, {0, -220}, glm::vec2(300.0f, 76.0f), 6,
                         glm::vec4(0.91f, 0.92f, 0.95f, 1.0f));
     core::OnClick(*decline, game, [&game] { game.SecondChanceDeclined(); });
-    core::AddText(decline->gameObject(), "Text", outside::Text("Helix_NoThanks", "No, thanks"),
-                  {0, 0}, glm::vec2(280.0f, 60.0f), 34.0f, 7,
-                  glm::vec4(kInk.r, kInk.g, kInk.b, 0.7f));
+    core::AddText(decline->gameObject(), "Text",
+                  minigame::outside::Text("Helix_NoThanks", "No, thanks"), {0, 0},
+                  glm::vec2(280.0f, 60.0f), 34.0f, 7, glm::vec4(kInk.r, kInk.g, kInk.b, 0.7f));
     layer->SetActive(false);
     game.secondChanceWindow = layer;
 }

@@ -16,15 +16,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/tweens.h"
-#include "games/helix/blot.h"
+#include "games/common/blot.h"
+#include "games/common/mini_game_outside.h"
+#include "games/common/mini_game_reward.h"
 #include "games/helix/helix_ball.h"
 #include "games/helix/helix_block.h"
 #include "games/helix/helix_content_parts.h"
 #include "games/helix/helix_game.h"
-#include "games/helix/helix_outside.h"
 #include "games/helix/helix_part.h"
 #include "games/helix/helix_pickup.h"
-#include "games/helix/helix_reward.h"
 #include "games/helix/helix_select_ball.h"
 
 namespace helix {
@@ -86,7 +86,7 @@ void BuildSector(Object& root) {
 }
 
 void BuildSplat(Object& root, const HelixArt& art) {
-    auto* blot = root.AddComponent<Blot>();
+    auto* blot = root.AddComponent<minigame::Blot>();
     blot->blotSprites = art.blots;
     blot->timeDestroy = 10.0f;
     Object* picture = root.CreateChild("Sprite");
@@ -94,28 +94,6 @@ void BuildSplat(Object& root, const HelixArt& art) {
     picture->transform().SetLocalRotation(engine::FromEulerDegrees(glm::vec3(90.0f, 0.0f, 0.0f)));
     picture->transform().SetLocalScale(glm::vec3(0.55f));
     blot->spriteRenderer = picture->AddComponent<engine::SpriteRenderer>();
-}
-
-void BuildReward(Object& root) {
-    auto* label = root.AddComponent<engine::Label>();
-    label->fontSize = 44.0f;
-    label->size = glm::vec2(200.0f, 60.0f);
-    label->alignment = engine::TextAlignment::Center;
-    label->color = glm::vec4(1.0f, 0.86f, 0.3f, 1.0f);
-    label->depth = 40;
-    auto* move = root.AddComponent<engine::TweenPosition>();
-    move->duration = 0.9f;
-    move->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    auto* fade = root.AddComponent<engine::TweenAlpha>();
-    fade->from = 1.0f;
-    fade->to = 0.0f;
-    fade->delay = 0.4f;
-    fade->duration = 0.5f;
-    fade->tweenGroup = 1;
-    auto* reward = root.AddComponent<HelixReward>();
-    reward->rewardLabel = label;
-    reward->tweenPos = move;
-    move->onFinished.Add(reward, "EndTween", [reward] { reward->EndTween(); });
 }
 
 void BuildPickup(Object& root, const HelixArt& art, PickupKind kind) {
@@ -164,8 +142,8 @@ void BuildChooserItem(Object& root, const BallChoice& choice, int modelIndex, co
     // Under the picture, so the locked ball still shows its shape.
     item->unlockLabel = core::AddText(
         root, "Lock",
-        outside::Text("Helix_Level", "Level") + " " + std::to_string(choice.unlockLevel), {0, -86},
-        glm::vec2(170.0f, 36.0f), 26.0f, 63, glm::vec4(0.16f, 0.17f, 0.24f, 0.8f));
+        minigame::outside::Text("Helix_Level", "Level") + " " + std::to_string(choice.unlockLevel),
+        {0, -86}, glm::vec2(170.0f, 36.0f), 26.0f, 63, glm::vec4(0.16f, 0.17f, 0.24f, 0.8f));
 }
 
 }  // namespace
@@ -177,7 +155,9 @@ void RegisterHelixTemplates(engine::World& world,
     resources.RegisterTemplate(kBlockTemplate, [art](Object& root) { BuildBlock(root, *art); });
     resources.RegisterTemplate(kSectorTemplate, [](Object& root) { BuildSector(root); });
     resources.RegisterTemplate(kSplatTemplate, [art](Object& root) { BuildSplat(root, *art); });
-    resources.RegisterTemplate(kRewardTemplate, [](Object& root) { BuildReward(root); });
+    resources.RegisterTemplate(kRewardTemplate, [](Object& root) {
+        minigame::BuildRewardLabel(root, glm::vec4(1.0f, 0.86f, 0.3f, 1.0f));
+    });
     resources.RegisterTemplate(
         kCrystalTemplate, [art](Object& root) { BuildPickup(root, *art, PickupKind::Crystal); });
     resources.RegisterTemplate(kImmortalBonusTemplate, [art](Object& root) {

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics3d/mesh_collider.h"
 #include "engine/physics3d/rigidbody.h"
-#include "games/helix/blot.h"
+#include "games/common/blot.h"
 #include "games/helix/helix_part.h"
 #include "tests/games/helix/helix_fixture.h"
 
@@ -26,7 +26,7 @@ protected:
         ball->Bounce(&part, ball->transform().position(), part.mc->bounds());
     }
     size_t Splats(const HelixPart& part) const {
-        return part.gameObject().GetComponentsInChildren<Blot>(true).size();
+        return part.gameObject().GetComponentsInChildren<minigame::Blot>(true).size();
     }
     void MakeImmortal() {
         ball->flyDistance = ball->flyDistanceEndRed;

@@ -1,6 +1,7 @@
 #pragma once
-// A paint splat the ball leaves where it lands: one of a few shapes, turned at random, tinted in
-// the ball's colour, gone after a while so long games do not pile them up.
+// A paint splat a ball leaves where it lands (the helix and the two road games): one of a few
+// shapes, turned at random, tinted in the ball's colour, gone after a while so long games do not
+// pile them up.
 #include <glm/vec4.hpp>
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace helix {
+namespace minigame {
 
 class Blot : public engine::Component {
 public:
@@ -26,4 +27,4 @@ public:
     void ChangeColor(const glm::vec4& color);
 };
 
-}  // namespace helix
+}  // namespace minigame

@@ -1,9 +1,9 @@
-#include "games/helix/blot.h"
+#include "games/common/blot.h"
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 
-namespace helix {
+namespace minigame {
 
 void Blot::Start() {
     engine::RandomStream& random = world().random().Stream(engine::RandomStreams::kEffects);
@@ -19,4 +19,4 @@ void Blot::ChangeColor(const glm::vec4& color) {
     if (spriteRenderer) spriteRenderer->color = color;
 }
 
-}  // namespace helix
+}  // namespace minigame

@@ -1,7 +1,8 @@
 #pragma once
-// The "+ N" that floats up from the progress bar when a ring pays, each to a slightly different
-// place so that quick payouts do not stack on one spot.
+// The "+ N" that floats up when a game pays, each to a slightly different place so that quick
+// payouts do not stack on one spot.
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -11,9 +12,9 @@ class Label;
 class TweenPosition;
 }  // namespace engine
 
-namespace helix {
+namespace minigame {
 
-class HelixReward : public engine::Component {
+class MiniGameReward : public engine::Component {
 public:
     engine::Handle<engine::Label> rewardLabel;
     engine::Handle<engine::TweenPosition> tweenPos;
@@ -25,4 +26,8 @@ public:
     void EndTween();
 };
 
-}  // namespace helix
+// Builds a reward label into a template's root: the label in `color`, rising for 0.9 s and fading
+// out over its second half.
+void BuildRewardLabel(engine::Object& root, glm::vec4 color);
+
+}  // namespace minigame

@@ -1,0 +1,64 @@
+#include "games/common/mini_game_outside.h"
+
+#include "core/achievements_api.h"
+#include "core/ads_api.h"
+#include "core/crystal_api.h"
+#include "core/language_texts.h"
+#include "core/play_screen_api.h"
+#include "core/wallet_api.h"
+
+namespace minigame::outside {
+
+void PayCoins(int amount) {
+    if (core::WalletApi* wallet = core::WalletApi::Instance()) wallet->AddCurrency(amount, true);
+}
+
+void AddCrystal() {
+    if (core::CrystalApi* crystals = core::CrystalApi::Instance()) crystals->AddCustomCurrency(1);
+}
+
+void ShowInterstitial(bool instantShow) {
+    core::AdMobApi* ads = core::AdMobApi::Instance();
+    if (!ads) return;
+    if (instantShow) {
+        ads->ShowInterstitial();
+    } else {
+        ads->ShowInterstitialBanner();
+    }
+}
+
+std::string Text(std::string_view key, std::string_view fallback) {
+    return core::TextOr(key, fallback);
+}
+
+void ReportLevelReached(AchievementKind kind, int level) {
+    if (core::AchievementsApi* achievements = core::AchievementsApi::Instance()) {
+        achievements->SetLevel(kind, level);
+    }
+}
+
+void CountPlayTime(PlayTimeKind kind) {
+    if (core::PlayTimeApi* counter = core::PlayTimeApi::Instance()) counter->ChangeType(kind);
+}
+
+void SuspendPlayScreen() {
+    if (core::PlayScreenApi* playScreen = core::PlayScreenApi::Instance()) playScreen->Suspend();
+}
+
+void ResumePlayScreen() {
+    if (core::PlayScreenApi* playScreen = core::PlayScreenApi::Instance()) playScreen->Resume();
+}
+
+void ShowPlusButtons(bool /*show*/) {
+    // PlusController.ShowPlusButtons / HidePlusButtons.
+}
+
+void CloseSelection() {
+    // ZodSelect.selectContainer hidden; ZodSelect.CloseSelects().
+}
+
+void AllowRatePrompt(bool /*allowed*/) {
+    // RateDialog.canShowInRuntime.
+}
+
+}  // namespace minigame::outside

@@ -1,0 +1,36 @@
+#pragma once
+// Everything the mini-game frame asks of the rest of the game, in one place. Each call reaches its
+// single instance only when it is there, so a game also runs alone (its own scene, tests).
+#include <string>
+#include <string_view>
+
+#include "games/common/mini_game_kinds.h"
+
+namespace minigame::outside {
+
+// Coins through the wallet, counted for the achievements.
+void PayCoins(int amount);
+void AddCrystal();
+// Instant interstitials are not throttled; the others wait for the ads' interval.
+void ShowInterstitial(bool instantShow);
+
+// The text of a key in the player's language; the English fallback without the texts.
+std::string Text(std::string_view key, std::string_view fallback);
+
+void ReportLevelReached(AchievementKind kind, int level);
+void CountPlayTime(PlayTimeKind kind);
+
+// The play screen is put away under an open game: nothing of it shows, sounds, takes a finger or
+// pays until it is brought back as it was.
+void SuspendPlayScreen();
+void ResumePlayScreen();
+
+// The main scene around a game: its plus buttons, selection panels and rate prompt. These rooms
+// are not part of the game yet; each call names what it stands for, so connecting them is one
+// line each.
+void ShowPlusButtons(bool show);
+// Hides the selection screen's container and closes its panels.
+void CloseSelection();
+void AllowRatePrompt(bool allowed);
+
+}  // namespace minigame::outside
