@@ -25,6 +25,8 @@ void Toast::SetText(const std::string& text) {
 }
 
 void Toast::DestroyToast() {
+    // Hidden at once: the object itself goes at the end of the frame.
+    gameObject().SetActive(false);
     world().Destroy(&gameObject());
 }
 
@@ -44,10 +46,7 @@ void Toast::Update() {
 
 Toast* ShowToast(engine::Object& uiRoot, const std::string& text, float holdTime) {
     for (engine::Object* shown : uiRoot.FindChildrenWithPrefix(kToastName)) {
-        if (shown->name() != kToastName) continue;
-        // Hidden at once, so the two never show together in the frame before it goes.
-        shown->SetActive(false);
-        uiRoot.world().Destroy(shown);
+        if (Toast* toast = shown->GetComponent<Toast>()) toast->DestroyToast();
     }
     engine::Object* object = uiRoot.CreateChild(kToastName);
     auto* panel = object->AddComponent<engine::UIPanel>();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/language_texts.h"
 #include "core/ui_kit.h"
 #include "economy/achievements/achieve_manager.h"
 #include "economy/achievements/time_counter.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/data_folder.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/scroll_view.h"
-#include "core/language_texts.h"
 
 namespace economy {
 namespace {
