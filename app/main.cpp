@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "app/data_folder.h"
+#include "app/save_folder.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/log.h"
@@ -116,8 +116,8 @@ int main(int argc, char** argv) {
     const bool unattended = options.headless || options.offscreen;
     const std::filesystem::path dataFolder = !options.dataDir.empty()
                                                  ? std::filesystem::path(options.dataDir)
-                                             : unattended ? app::MakeTemporaryDataFolder(kProduct)
-                                                          : app::DefaultDataFolder(kProduct);
+                                             : unattended ? app::MakeTemporarySaveFolder(kProduct)
+                                                          : app::DefaultSaveFolder(kProduct);
 
     std::vector<engine::ScriptEvent> script;
     if (!options.script.empty() && !LoadScript(options.script, script)) return 2;

@@ -5,7 +5,29 @@ function(squish_project_flags target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+endfunction()
+
+# Targets outside the rooms (back ends, the program, tests, benchmarks) see the whole tree.
+function(squish_whole_tree target)
+  squish_project_flags(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# A room: one static library of the sources under `dir`, which can include only its own headers
+# and those of the targets it LINKS. Its folder reaches the compiler through a folder of the build
+# tree holding a link to it and nothing else, so an include of a room it does not link is not
+# found and the build fails there.
+function(squish_room name dir)
+  cmake_parse_arguments(ROOM "" "" "LINKS" ${ARGN})
+  squish_collect_sources(sources ${dir})
+  add_library(${name} STATIC ${sources})
+  squish_project_flags(${name})
+  set(root ${CMAKE_BINARY_DIR}/rooms/${name})
+  get_filename_component(parent ${root}/${dir} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC ${ROOM_LINKS})
 endfunction()
 
 # Collects the sources under the given folders (relative to the project root).

@@ -79,11 +79,6 @@ public:
     bool is3d = false;
     engine::Handle<engine::Object> tr;
     engine::Handle<AdditionalSettings> adds;
-    float tempFloat_01 = 0;
-    float tempFloat_02 = 0;
-    float tempFloat_03 = 0;
-    float tempFloat_04 = 0;
-    float tempFloat_05 = 0;
     float worms_Timer = 0;
     float bubbles_Timer = 0;
 
@@ -130,8 +125,16 @@ private:
 
     void Integrate(float dt);
     // Inline: it runs for every free vertex of every integration step.
-    inline void UpdateVertex(glm::vec3& v, glm::vec3& d, const glm::vec3& o, bool heightOnly,
-                             float heightSpring) const;
+    // What one sub-step of length dt multiplies by, worked out once per sub-step.
+    struct StepFactors {
+        float keptVelocity;  // what damping leaves of a velocity
+        float moveScale;     // velocity to displacement, in the mesh's own scale
+        float springPull;    // displacement from rest to velocity
+        float waterPull;     // first liquid mode: neighbours' height difference to velocity
+        float waterShare;    // second liquid mode: neighbours' velocity shared
+    };
+    inline void UpdateVertex(const StepFactors& f, glm::vec3& v, glm::vec3& d, const glm::vec3& o,
+                             bool heightOnly, float heightSpring) const;
     bool IsFree(size_t i) const { return !IsBorder(i) && !isVertexUnderFinger[i]; }
 
     // How many vertices a finger holds this frame, counted as they are caught, so that asking

@@ -38,11 +38,11 @@ void MeshDeformer::LateUpdate() {
 
 void MeshDeformer::Integrate(float dt) {
     // Even past the stable step (a kind with extreme damping), never turn damping into a push.
-    tempFloat_01 = std::max(1.0f - damping * dt, 0.0f);
-    tempFloat_02 = dt / uniformScale;
-    tempFloat_03 = uniformScale * springForce * dt;
-    tempFloat_04 = waterFactor * dt;
-    tempFloat_05 = waterFactor2 * dt;
+    const StepFactors f{.keptVelocity = std::max(1.0f - damping * dt, 0.0f),
+                        .moveScale = dt / uniformScale,
+                        .springPull = uniformScale * springForce * dt,
+                        .waterPull = waterFactor * dt,
+                        .waterShare = waterFactor2 * dt};
 
     const size_t n = displacedVertices.size();
     const size_t ringed = std::min(n, vertexNeighbors.size());
@@ -53,7 +53,7 @@ void MeshDeformer::Integrate(float dt) {
                 if (static_cast<size_t>(j) >= n) continue;
                 vertexVelocities[i] +=
                     (displacedVertices[static_cast<size_t>(j)] - displacedVertices[i]) *
-                    tempFloat_04;
+                    f.waterPull;
             }
         }
     }
@@ -63,7 +63,7 @@ void MeshDeformer::Integrate(float dt) {
             if (!IsFree(i)) continue;
             for (int j : vertexNeighbors[i].neighborsIndexes) {
                 if (static_cast<size_t>(j) >= n || !IsFree(static_cast<size_t>(j))) continue;
-                vertexVelocities[i] += vertexVelocities[static_cast<size_t>(j)] * tempFloat_05;
+                vertexVelocities[i] += vertexVelocities[static_cast<size_t>(j)] * f.waterShare;
             }
         }
     }
@@ -83,29 +83,29 @@ void MeshDeformer::Integrate(float dt) {
             if (!lanes::Any(free)) continue;
             const lanes::Four v0 = lanes::Four::Load(v + i), d0 = lanes::Four::Load(d + i);
             const lanes::Four v1 =
-                (v0 - (d0 - lanes::Four::Load(o + i)) * tempFloat_03) * tempFloat_01;
+                (v0 - (d0 - lanes::Four::Load(o + i)) * f.springPull) * f.keptVelocity;
             const lanes::FourFlags pick = lanes::FourFlags::Spread(free);
             pick.Pick(v1, v0).Store(v + i);
-            pick.Pick(d0 + v1 * tempFloat_02, d0).Store(d + i);
+            pick.Pick(d0 + v1 * f.moveScale, d0).Store(d + i);
         }
     }
     for (; i < n; ++i) {
         if (IsFree(i))
-            UpdateVertex(vertexVelocities[i], displacedVertices[i], originalVertices[i], heightOnly,
-                         heightSpring);
+            UpdateVertex(f, vertexVelocities[i], displacedVertices[i], originalVertices[i],
+                         heightOnly, heightSpring);
     }
 }
 
-void MeshDeformer::UpdateVertex(glm::vec3& v, glm::vec3& d, const glm::vec3& o, bool heightOnly,
-                                float heightSpring) const {
+void MeshDeformer::UpdateVertex(const StepFactors& f, glm::vec3& v, glm::vec3& d,
+                                const glm::vec3& o, bool heightOnly, float heightSpring) const {
     // The first liquid mode alone lets the surface flow sideways and springs only the height.
     if (heightOnly) {
         v.z -= (d.z - o.z) * heightSpring;
     } else {
-        v -= (d - o) * tempFloat_03;
+        v -= (d - o) * f.springPull;
     }
-    v *= tempFloat_01;
-    d += v * tempFloat_02;
+    v *= f.keptVelocity;
+    d += v * f.moveScale;
 }
 
 }  // namespace slime

@@ -126,7 +126,7 @@ engine::Object* SwimmingObjectsController::CreatNewObject_2d() {
     renderer->color = {1, 1, 1, random.Range(0.5f, 1.0f)};
     const std::optional<int> number =
         selectedSprite ? ParseNumber(selectedSprite->name) : std::nullopt;
-    tempInt = number.value_or(0);
+    lastSpriteNumber = number.value_or(0);
     if (!number || !selectedSprite) return object;
     float drawnSize = 7;
     if (IsNewMiniItems(0, false)) {
@@ -238,7 +238,7 @@ std::string SwimmingObjectsController::Get3DTemplate(int num) const {
 
 bool SwimmingObjectsController::IsNewMiniItems(int index, bool isPPindex) const {
     if (isPPindex) return index >= -19 && index <= -10;
-    return tempInt >= kMiniSpriteFirst && tempInt <= kMiniSpriteLast;
+    return lastSpriteNumber >= kMiniSpriteFirst && lastSpriteNumber <= kMiniSpriteLast;
 }
 
 }  // namespace slime

@@ -53,7 +53,8 @@ public:
     engine::Handle<engine::Object> crystalsParent;
     std::vector<glm::vec3> clothVertices;
     std::vector<glm::vec4> randomColors;
-    int tempInt = 0;
+    // The number in the name of the sprite last placed; it tells whether that one was a mini sprite.
+    int lastSpriteNumber = 0;
 
     void SetItem(int num, bool _is2d);
     // At the end of this frame, so the slime of a mode being loaded has its mesh by then.

@@ -5,8 +5,8 @@
 namespace app {
 
 // $XDG_DATA_HOME/<product>, else ~/.local/share/<product>.
-std::filesystem::path DefaultDataFolder(std::string_view product);
+std::filesystem::path DefaultSaveFolder(std::string_view product);
 // A fresh folder under the system's temporary folder, for runs that must leave nothing behind.
-std::filesystem::path MakeTemporaryDataFolder(std::string_view product);
+std::filesystem::path MakeTemporarySaveFolder(std::string_view product);
 
 }  // namespace app

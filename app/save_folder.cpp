@@ -1,4 +1,4 @@
-#include "app/data_folder.h"
+#include "app/save_folder.h"
 
 #include <cstdlib>
 #include <random>
@@ -6,7 +6,7 @@
 
 namespace app {
 
-std::filesystem::path DefaultDataFolder(std::string_view product) {
+std::filesystem::path DefaultSaveFolder(std::string_view product) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
         return std::filesystem::path(xdg) / product;
     }
@@ -16,7 +16,7 @@ std::filesystem::path DefaultDataFolder(std::string_view product) {
     return std::filesystem::current_path() / std::string(product);
 }
 
-std::filesystem::path MakeTemporaryDataFolder(std::string_view product) {
+std::filesystem::path MakeTemporarySaveFolder(std::string_view product) {
     std::random_device entropy;
     const auto folder = std::filesystem::temp_directory_path() /
                         (std::string(product) + "-" + std::to_string(entropy()));
