@@ -3,17 +3,17 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "slime/table_row_reader.h"
+#include "engine/scene/table_reader.h"
 
 namespace slime {
 namespace {
 
 // Ranges keep every kind inside what the deformer's spring step handles at the frame times the
 // engine allows; anything past them is a typing slip, not a slime.
-EffectTuning ReadEffects(const nlohmann::json& object, const std::string& file,
+EffectTuning ReadEffects(const nlohmann::json& object, engine::TableErrors& errors,
                          const std::string& rowName) {
     EffectTuning e;
-    TableRowReader r(object, file, rowName);
+    engine::TableRowReader r(object, errors, rowName);
     r.Read("isWave", e.isWave);
     r.Read("wavePointPosition", e.wavePointPosition);
     r.Read("sinParameter_Time", e.sinParameter_Time, -100, 100);
@@ -35,11 +35,11 @@ EffectTuning ReadEffects(const nlohmann::json& object, const std::string& file,
     return e;
 }
 
-SlimeKindRow ReadKind(const nlohmann::json& row, const std::string& file,
+SlimeKindRow ReadKind(const nlohmann::json& row, engine::TableErrors& errors,
                       const std::string& rowName, int meshCount) {
     SlimeKindRow kind;
     SlimeSetting& s = kind.setting;
-    TableRowReader r(row, file, rowName);
+    engine::TableRowReader r(row, errors, rowName);
     r.Read("name", s.name);
     r.Read("springForce", s.springForce, 0, 1000);
     r.Read("followFinger", s.followFinger, 0, 100);
@@ -53,7 +53,7 @@ SlimeKindRow ReadKind(const nlohmann::json& row, const std::string& file,
     r.Read("is3d", s.is3d);
     r.Read("meshNumber", s.meshNumber, 0, std::max(meshCount - 1, 0));
     if (const nlohmann::json* effects = r.Object("additionalSettings")) {
-        kind.effects = ReadEffects(*effects, file, rowName + ".additionalSettings");
+        kind.effects = ReadEffects(*effects, errors, rowName + ".additionalSettings");
     }
     r.ReportUnknownFields();
     return kind;
@@ -63,29 +63,26 @@ SlimeKindRow ReadKind(const nlohmann::json& row, const std::string& file,
 
 std::vector<SlimeKindRow> ParseSlimeKinds(const nlohmann::json& document,
                                           const std::string& fileName, int meshCount) {
+    engine::TableErrors errors(fileName);
     std::vector<SlimeKindRow> kinds;
     if (!document.is_object()) return kinds;
-    const auto it = document.find("kinds");
-    if (it == document.end() || !it->is_array()) {
-        engine::log::Error(fileName + ": kinds: expected a list of slime kinds");
-        return kinds;
-    }
-    if (meshCount <= 0) engine::log::Error(fileName + ": there are no slime meshes to wear");
-    for (size_t i = 0; i < it->size(); ++i) {
-        kinds.push_back(
-            ReadKind((*it)[i], fileName, "kinds[" + std::to_string(i) + "]", meshCount));
+    const std::span<const nlohmann::json> rows = engine::TableRows(document, "kinds", errors);
+    if (meshCount <= 0) errors.Report("", "there are no slime meshes to wear");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        kinds.push_back(ReadKind(rows[i], errors, "kinds[" + std::to_string(i) + "]", meshCount));
     }
     if (kinds.size() <= static_cast<size_t>(kPaintingSlimeKind)) {
-        engine::log::Error(fileName + ": kinds: " + std::to_string(kinds.size()) +
-                           " rows, but the game asks for kinds up to " +
-                           std::to_string(kPaintingSlimeKind));
+        errors.Report("kinds", std::to_string(kinds.size()) +
+                                   " rows, but the game asks for kinds up to " +
+                                   std::to_string(kPaintingSlimeKind));
     }
     return kinds;
 }
 
 std::vector<SlimeKindRow> LoadSlimeKinds(const std::string& path, int meshCount) {
     const std::string fileName = std::filesystem::path(path).filename().string();
-    return ParseSlimeKinds(ReadTableFile(path, fileName), fileName, meshCount);
+    engine::TableErrors errors(fileName);
+    return ParseSlimeKinds(engine::ReadTableFile(path, errors), fileName, meshCount);
 }
 
 }  // namespace slime

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "slime/table_row_reader.h"
+#include "engine/scene/table_reader.h"
 
 namespace slime {
 namespace {
 
-void ReadShape(TableRowReader& r, SlimeShape& out) {
+void ReadShape(engine::TableRowReader& r, SlimeShape& out) {
     std::string text;
     r.Read("shape", text);
     if (text.empty()) return;
@@ -24,7 +24,7 @@ void ReadShape(TableRowReader& r, SlimeShape& out) {
         r.Error("shape", "\"" + text + "\" is none of dome, disc, piano, sheet");
 }
 
-void ReadPositiveSize(TableRowReader& r, std::string_view field, glm::vec3& out) {
+void ReadPositiveSize(engine::TableRowReader& r, std::string_view field, glm::vec3& out) {
     glm::vec3 value = out;
     r.Read(field, value);
     if (value.x <= 0 || value.y <= 0 || value.z <= 0) {
@@ -35,10 +35,10 @@ void ReadPositiveSize(TableRowReader& r, std::string_view field, glm::vec3& out)
 }
 
 // The limits keep a mesh between a handful of triangles and what a phone draws every frame.
-SlimeMeshRecipe ReadRecipe(const nlohmann::json& row, const std::string& file,
+SlimeMeshRecipe ReadRecipe(const nlohmann::json& row, engine::TableErrors& errors,
                            const std::string& rowName) {
     SlimeMeshRecipe m;
-    TableRowReader r(row, file, rowName);
+    engine::TableRowReader r(row, errors, rowName);
     r.Read("name", m.name);
     ReadShape(r, m.shape);
     r.Read("rings", m.rings, 1, 120);
@@ -66,22 +66,20 @@ SlimeMeshRecipe ReadRecipe(const nlohmann::json& row, const std::string& file,
 
 std::vector<SlimeMeshRecipe> ParseSlimeMeshRecipes(const nlohmann::json& document,
                                                    const std::string& fileName) {
+    engine::TableErrors errors(fileName);
     std::vector<SlimeMeshRecipe> recipes;
     if (!document.is_object()) return recipes;
-    const auto it = document.find("meshes");
-    if (it == document.end() || !it->is_array()) {
-        engine::log::Error(fileName + ": meshes: expected a list of slime meshes");
-        return recipes;
-    }
-    for (size_t i = 0; i < it->size(); ++i) {
-        recipes.push_back(ReadRecipe((*it)[i], fileName, "meshes[" + std::to_string(i) + "]"));
+    const std::span<const nlohmann::json> rows = engine::TableRows(document, "meshes", errors);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        recipes.push_back(ReadRecipe(rows[i], errors, "meshes[" + std::to_string(i) + "]"));
     }
     return recipes;
 }
 
 std::vector<SlimeMeshRecipe> LoadSlimeMeshRecipes(const std::string& path) {
     const std::string fileName = std::filesystem::path(path).filename().string();
-    return ParseSlimeMeshRecipes(ReadTableFile(path, fileName), fileName);
+    engine::TableErrors errors(fileName);
+    return ParseSlimeMeshRecipes(engine::ReadTableFile(path, errors), fileName);
 }
 
 }  // namespace slime

@@ -103,7 +103,7 @@ TEST(SlimeTables, AShortOrBrokenFileIsLogged) {
     EXPECT_TRUE(
         slime::ParseSlimeMeshRecipes(nlohmann::json::parse(R"({"meshes": 3})"), "meshes.json")
             .empty());
-    EXPECT_TRUE(log.Contains("meshes.json: meshes: expected a list of slime meshes"));
+    EXPECT_TRUE(log.Contains("meshes.json: meshes: expected a list"));
 }
 
 TEST(SlimeTables, BadMeshRowsAreLoggedAndKeepTheirDefaults) {

@@ -1,0 +1,209 @@
+#include "engine/scene/table_reader.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// At most `length` bytes of the text before `end`, with anything unprintable shown as '?', so a
+// binary or hostile file never reaches the log as it is.
+std::string PrintableExcerpt(const std::string& text, size_t end, size_t length = 32) {
+    end = std::min(end, text.size());
+    const size_t begin = end > length ? end - length : 0;
+    std::string out;
+    for (size_t i = begin; i < end; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    return out;
+}
+
+// The parser's message up to where it quotes the text itself.
+std::string WithoutQuotedText(std::string message) {
+    const size_t quoted = message.find("; last read:");
+    if (quoted != std::string::npos) message.resize(quoted);
+    return message;
+}
+
+}  // namespace
+
+TableErrors::TableErrors(std::string file, TableLimits limits)
+    : file_(std::move(file)), limits_(limits) {}
+
+TableErrors::~TableErrors() {
+    Finish();
+}
+
+void TableErrors::Report(std::string_view where, std::string_view problem) {
+    ++count_;
+    if (count_ > limits_.maxLoggedErrors) return;
+    std::string line = file_ + ": ";
+    if (!where.empty()) line += std::string(where) + ": ";
+    log::Error(line + std::string(problem));
+}
+
+void TableErrors::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (count_ > limits_.maxLoggedErrors) {
+        log::Error(file_ + ": " + std::to_string(count_ - limits_.maxLoggedErrors) +
+                   " more errors not shown");
+    }
+}
+
+TableRowReader::TableRowReader(const nlohmann::json& row, TableErrors& errors, std::string rowName)
+    : row_(row), table_(errors), rowName_(std::move(rowName)) {
+    if (!row_.is_object()) Error("", "expected an object");
+}
+
+void TableRowReader::Error(std::string_view field, std::string_view problem) {
+    ++errors_;
+    std::string where = rowName_;
+    if (!field.empty()) where += (where.empty() ? "" : ".") + std::string(field);
+    table_.Report(where, problem);
+}
+
+const nlohmann::json* TableRowReader::Find(std::string_view field) {
+    asked_.emplace(field);
+    if (!row_.is_object()) return nullptr;
+    auto it = row_.find(field);
+    return it == row_.end() ? nullptr : &*it;
+}
+
+void TableRowReader::Read(std::string_view field, std::string& out) {
+    const nlohmann::json* v = Find(field);
+    if (!v) return;
+    if (!v->is_string()) return Error(field, "expected a text");
+    out = v->get<std::string>();
+}
+
+void TableRowReader::Read(std::string_view field, bool& out) {
+    const nlohmann::json* v = Find(field);
+    if (!v) return;
+    if (!v->is_boolean()) return Error(field, "expected true or false");
+    out = v->get<bool>();
+}
+
+void TableRowReader::Read(std::string_view field, int& out, int min, int max) {
+    const nlohmann::json* v = Find(field);
+    if (!v) return;
+    if (!v->is_number_integer()) return Error(field, "expected a whole number");
+    const std::string range = " is outside " + std::to_string(min) + " ... " + std::to_string(max);
+    // An unsigned value past the signed range would wrap on the way to a signed one.
+    if (v->is_number_unsigned() &&
+        v->get<unsigned long long>() >
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+        return Error(field, std::to_string(v->get<unsigned long long>()) + range);
+    }
+    const auto value = v->get<long long>();
+    if (value < min || value > max) return Error(field, std::to_string(value) + range);
+    out = static_cast<int>(value);
+}
+
+void TableRowReader::Read(std::string_view field, float& out, float min, float max) {
+    const nlohmann::json* v = Find(field);
+    if (!v) return;
+    if (!v->is_number()) return Error(field, "expected a number");
+    const double value = v->get<double>();
+    if (!std::isfinite(value) || value < min || value > max) {
+        std::ostringstream text;
+        text << value << " is outside " << min << " ... " << max;
+        return Error(field, text.str());
+    }
+    out = static_cast<float>(value);
+}
+
+void TableRowReader::Read(std::string_view field, glm::vec3& out) {
+    const nlohmann::json* v = Find(field);
+    if (!v) return;
+    if (!v->is_array() || v->size() != 3) return Error(field, "expected three numbers");
+    glm::vec3 value;
+    for (int i = 0; i < 3; ++i) {
+        const nlohmann::json& c = (*v)[static_cast<size_t>(i)];
+        const double d = c.is_number() ? c.get<double>() : NAN;
+        if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) {
+            return Error(field, "expected three numbers");
+        }
+        value[i] = static_cast<float>(d);
+    }
+    out = value;
+}
+
+const nlohmann::json* TableRowReader::Object(std::string_view field) {
+    const nlohmann::json* v = Find(field);
+    if (!v || v->is_null()) return nullptr;
+    if (!v->is_object()) {
+        Error(field, "expected an object or null");
+        return nullptr;
+    }
+    return v;
+}
+
+void TableRowReader::ReportUnknownFields() {
+    if (!row_.is_object()) return;
+    for (const auto& [key, value] : row_.items()) {
+        if (!asked_.contains(key)) Error(key, "unknown field");
+    }
+}
+
+nlohmann::json ReadTableFile(const std::filesystem::path& path, TableErrors& errors) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) {
+        errors.Report("", "cannot read the file \"" + path.string() + "\"");
+        return nullptr;
+    }
+    if (size > errors.limits().maxBytes) {
+        errors.Report("", "the file is " + std::to_string(size) + " bytes, more than the " +
+                              std::to_string(errors.limits().maxBytes) + " a table may have");
+        return nullptr;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser's message says at which line and column the text broke.
+        errors.Report(
+            "", WithoutQuotedText(e.what()) + " near \"" + PrintableExcerpt(text, e.byte) + "\"");
+        return nullptr;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double, for one.
+        errors.Report("", WithoutQuotedText(e.what()));
+        return nullptr;
+    }
+    if (!document.is_object()) {
+        errors.Report("", "expected an object at the top");
+        return nullptr;
+    }
+    return document;
+}
+
+std::span<const nlohmann::json> TableRows(const nlohmann::json& document, std::string_view field,
+                                          TableErrors& errors) {
+    if (!document.is_object()) return {};
+    const auto it = document.find(field);
+    if (it == document.end() || !it->is_array()) {
+        errors.Report(field, "expected a list");
+        return {};
+    }
+    const auto& rows = it->get_ref<const nlohmann::json::array_t&>();
+    const size_t cap = errors.limits().maxRows;
+    if (rows.size() > cap) {
+        errors.Report(field, std::to_string(rows.size()) + " rows, more than the " +
+                                 std::to_string(cap) + " a table may have; the rest are left out");
+        return {rows.data(), cap};
+    }
+    return {rows.data(), rows.size()};
+}
+
+}  // namespace engine

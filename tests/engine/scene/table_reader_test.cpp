@@ -1,0 +1,113 @@
+#include "engine/scene/table_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "tests/support/files.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+struct BrokenFile {
+    const char* name;
+    std::string bytes;
+    const char* message;  // a fragment of the one error it gives
+};
+
+// Each broken file is refused with one clear error naming it, and nothing is thrown.
+TEST(TableReader, ABrokenFileIsRefusedWithItsReason) {
+    const BrokenFile cases[] = {
+        {"huge number", R"({"kinds": [{"damping": 1e999}]})", "number overflow"},
+        {"truncated", R"({"kinds": [{"damping": 1)", "parse error"},
+        {"empty", "", "parse error"},
+        {"a list at the top", "[1, 2]", "expected an object at the top"},
+        {"garbage", std::string("{\"a\": \x01\x02\xff\xfe garbage}"), "parse error"},
+    };
+    for (const BrokenFile& c : cases) {
+        test_support::TempFolder folder;
+        ASSERT_TRUE(test_support::WriteFile(folder / "t.json", c.bytes));
+        LogCapture log;
+        engine::TableErrors errors("t.json");
+        EXPECT_TRUE(engine::ReadTableFile(folder / "t.json", errors).is_null()) << c.name;
+        EXPECT_EQ(errors.count(), 1) << c.name;
+        EXPECT_TRUE(log.ContainsPart("t.json: ")) << c.name;
+        EXPECT_TRUE(log.ContainsPart(c.message)) << c.name;
+    }
+}
+
+TEST(TableReader, TheLogNeverEchoesUnprintableBytes) {
+    test_support::TempFolder folder;
+    ASSERT_TRUE(test_support::WriteFile(folder / "t.json", "{\"a\": \x01\x1b[31m\xff}"));
+    LogCapture log;
+    engine::TableErrors errors("t.json");
+    engine::ReadTableFile(folder / "t.json", errors);
+    EXPECT_TRUE(log.ContainsPart("near \"{\"a\": ?"));
+    EXPECT_FALSE(log.ContainsPart("\x1b"));
+    EXPECT_FALSE(log.ContainsPart("\xff"));
+}
+
+TEST(TableReader, AFileOverItsCapIsNotRead) {
+    test_support::TempFolder folder;
+    ASSERT_TRUE(test_support::WriteFile(folder / "t.json", R"({"rows": [1, 2, 3]})"));
+    LogCapture log;
+    engine::TableErrors errors("t.json", {.maxBytes = 8});
+    EXPECT_TRUE(engine::ReadTableFile(folder / "t.json", errors).is_null());
+    EXPECT_TRUE(log.Contains("t.json: the file is 19 bytes, more than the 8 a table may have"));
+    engine::TableErrors missing("m.json");
+    EXPECT_TRUE(engine::ReadTableFile(folder / "m.json", missing).is_null());
+    EXPECT_TRUE(log.ContainsPart("m.json: cannot read the file"));
+}
+
+TEST(TableReader, RowsPastTheCapAreLeftOutAndErrorsPastTheCapAreOnlyCounted) {
+    LogCapture log;
+    const nlohmann::json document = {{"rows", nlohmann::json::array({1, 2, 3, 4, 5})}};
+    {
+        engine::TableErrors errors("t.json", {.maxRows = 3, .maxLoggedErrors = 2});
+        EXPECT_EQ(engine::TableRows(document, "rows", errors).size(), 3u);
+        EXPECT_TRUE(log.Contains(
+            "t.json: rows: 5 rows, more than the 3 a table may have; the rest are left out"));
+        for (int i = 0; i < 4; ++i) errors.Report("rows[0]", "bad");
+    }
+    // One for the rows, one of the four reports; the other three counted.
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+    EXPECT_TRUE(log.Contains("t.json: 3 more errors not shown"));
+}
+
+TEST(TableReader, FieldsOfTheWrongTypeOrRangeKeepTheirDefaultsWithAnError) {
+    const nlohmann::json row = nlohmann::json::parse(R"({
+        "name": 5, "on": "yes", "count": 18446744073709551615, "small": -3,
+        "speed": 1e300, "where": [1, "a", 3], "extra": 1})");
+    LogCapture log;
+    engine::TableErrors errors("t.json");
+    engine::TableRowReader r(row, errors, "rows[2]");
+    std::string name = "kept";
+    bool on = true;
+    int count = 7, small = 1;
+    float speed = 2;
+    glm::vec3 where{1, 2, 3};
+    r.Read("name", name);
+    r.Read("on", on);
+    r.Read("count", count, 0, 100);
+    r.Read("small", small, 0, 10);
+    r.Read("speed", speed, 0, 1e30f);
+    r.Read("where", where);
+    r.ReportUnknownFields();
+    EXPECT_EQ(name, "kept");
+    EXPECT_TRUE(on);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(small, 1);
+    EXPECT_EQ(speed, 2);
+    EXPECT_EQ(where, glm::vec3(1, 2, 3));
+    EXPECT_EQ(errors.count(), 7);
+    EXPECT_TRUE(log.Contains("t.json: rows[2].name: expected a text"));
+    EXPECT_TRUE(log.Contains("t.json: rows[2].count: 18446744073709551615 is outside 0 ... 100"));
+    EXPECT_TRUE(log.Contains("t.json: rows[2].small: -3 is outside 0 ... 10"));
+    EXPECT_TRUE(log.Contains("t.json: rows[2].where: expected three numbers"));
+    EXPECT_TRUE(log.Contains("t.json: rows[2].extra: unknown field"));
+}
+
+}  // namespace
