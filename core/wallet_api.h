@@ -37,6 +37,9 @@ public:
     virtual void SetTimeBasedItem(TimeBasedItem* item, bool isClear) = 0;
     virtual void SetCurrentRewardType(TypeOfReward rewardType) = 0;
     virtual void RewardDialogYes(bool useSoundOnVideoShown) = 0;
+    // Ends the pending offer as after a video: its button and its reward sound are forgotten and
+    // the reward dialogs close.
+    virtual void CloseRewardDialog() = 0;
     virtual void FreeReward() = 0;
     virtual void VideoReward() = 0;
 

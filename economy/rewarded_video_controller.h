@@ -90,7 +90,7 @@ public:
 
     // ---- dialogs ----
     void ShowRewardDialog(core::TypeOfReward rewardType, bool changeRewardTypeOnly) override;
-    void CloseRewardDialog();
+    void CloseRewardDialog() override;
     void RewardDialogYes(bool useSoundOnVideoShown) override;
     void RewardDialogYesInspector() { RewardDialogYes(true); }
     void ShowSimpleLockDialog();

@@ -40,6 +40,7 @@ public:
     void SetTimeBasedItem(core::TimeBasedItem*, bool) override {}
     void SetCurrentRewardType(core::TypeOfReward) override {}
     void RewardDialogYes(bool) override {}
+    void CloseRewardDialog() override {}
     void FreeReward() override {}
     void VideoReward() override {}
     int coins = 0;

@@ -37,6 +37,7 @@ public:
     void SetTimeBasedItem(core::TimeBasedItem*, bool) override {}
     void SetCurrentRewardType(core::TypeOfReward) override {}
     void RewardDialogYes(bool) override {}
+    void CloseRewardDialog() override {}
     void FreeReward() override {}
     void VideoReward() override {}
 };
