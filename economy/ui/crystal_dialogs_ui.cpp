@@ -17,8 +17,8 @@ void BuildCrystalDialogs(engine::Object& parent, CustomCurrencyController& contr
     controller.rewardDialogUI = reward.root;
     controller.rewardRewardLabel =
         AddOffer(reward, "icon_crystal", Text(EconomyText::VideoRewardBody));
-    AddAnswers(
-        reward, controller, "button_green", EconomyText::Watch, [c] { c->RewardDialogYes(); },
+    AddVideoAnswers(
+        reward, controller, "button_green", [c] { c->RewardDialogYes(); },
         [c] { c->CloseRewardDialog(); });
 
     const core::ModalCard buy = AddDialog(parent, "CrystalBuyDialog", EconomyText::CrystalBuyTitle);

@@ -1,3 +1,4 @@
+#include "core/rewarded_ads_checker.h"
 #include "core/ui_kit.h"
 #include "economy/ui/economy_ui_parts.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,16 @@ core::ModalCard AddDialog(engine::Object& parent, const std::string& name, Econo
 void AddAnswers(const core::ModalCard& card, const engine::Lived& owner, const std::string& picture,
                 EconomyText yes, std::function<void()> onYes, std::function<void()> onClose) {
     core::OnClick(*core::AddConfirmButton(card, picture, Text(yes), 3), owner, std::move(onYes));
+    core::OnClick(*core::AddCloseButton(card, 3), owner, std::move(onClose));
+}
+
+void AddVideoAnswers(const core::ModalCard& card, const engine::Lived& owner,
+                     const std::string& picture, std::function<void()> onYes,
+                     std::function<void()> onClose) {
+    engine::Button* watch = core::AddConfirmButton(card, picture, Text(EconomyText::Watch), 3);
+    core::OnClick(*watch, owner, std::move(onYes));
+    core::AddVideoLoading(*watch, core::UiPicture(card.card->world(), "button_grey"), glm::vec4(1),
+                          Text(EconomyText::VideoLoading));
     core::OnClick(*core::AddCloseButton(card, 3), owner, std::move(onClose));
 }
 

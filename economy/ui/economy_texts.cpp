@@ -48,6 +48,10 @@ const char* Key(EconomyText text) {
             return "Economy_Buy";
         case EconomyText::Ok:
             return "Economy_Ok";
+        case EconomyText::VideoLoading:
+            return "Video_Loading";
+        case EconomyText::NoVideoReady:
+            return "Video_NotReady";
     }
     return "";
 }

@@ -25,6 +25,9 @@ enum class EconomyText {
     Take,
     Buy,
     Ok,
+    // In the place of a video button while no video is ready, and the toast of a press then.
+    VideoLoading,
+    NoVideoReady,
 };
 
 std::string Text(EconomyText text);

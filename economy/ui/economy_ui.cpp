@@ -1,5 +1,7 @@
 #include "economy/ui/economy_ui.h"
 
+#include "core/ads_api.h"
+#include "core/ui_kit_toast.h"
 #include "economy/custom_currency_controller.h"
 #include "economy/custom_currency_data.h"
 #include "economy/reward_manager.h"
@@ -46,6 +48,11 @@ void BuildEconomyUi(engine::World& world, engine::Object& uiRoot) {
     engine::Object* dialogs = uiRoot.CreateChild("EconomyDialogs");
     ui::BuildWalletDialogs(*dialogs, *wallet);
     ui::BuildCrystalDialogs(*dialogs, *controller);
+    // A video asked for while none is ready is answered at once, over whatever screen is up.
+    core::AdMobApi::OnRewardedVideoNotShown.Add(
+        wallet, "NoVideoReady", [root = engine::Handle<engine::Object>(&uiRoot)] {
+            if (root) core::ShowToast(*root, ui::Text(ui::EconomyText::NoVideoReady));
+        });
     world.EndConstruction();
 }
 

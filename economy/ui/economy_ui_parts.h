@@ -28,6 +28,11 @@ core::ModalCard AddDialog(engine::Object& parent, const std::string& name, Econo
 // `owner` lives.
 void AddAnswers(const core::ModalCard& card, const engine::Lived& owner, const std::string& picture,
                 EconomyText yes, std::function<void()> onYes, std::function<void()> onClose);
+// The answers of a video offer: its confirming button says "watch" and waits behind the loading
+// indicator until a video is ready.
+void AddVideoAnswers(const core::ModalCard& card, const engine::Lived& owner,
+                     const std::string& picture, std::function<void()> onYes,
+                     std::function<void()> onClose);
 // An offer: the reward's icon, its amount (returned, for
 // the dialog to fill in) and a line of text under it.
 engine::Label* AddOffer(const core::ModalCard& card, const std::string& icon,

@@ -21,7 +21,7 @@ void BuildWalletDialogs(engine::Object& parent, RewardedVideoController& wallet)
     const core::ModalCard video = AddDialog(parent, "RewardDialog", EconomyText::VideoRewardTitle);
     wallet.rewardDialogUI = video.root;
     wallet.rewardAmountLabel = AddOffer(video, "icon_coin", Text(EconomyText::VideoRewardBody));
-    AddAnswers(video, wallet, "button_green", EconomyText::Watch, yes, closeReward);
+    AddVideoAnswers(video, wallet, "button_green", yes, closeReward);
 
     const core::ModalCard free =
         AddDialog(parent, "RewardDialogFree", EconomyText::FreeRewardTitle);
@@ -46,7 +46,7 @@ void BuildWalletDialogs(engine::Object& parent, RewardedVideoController& wallet)
         const core::ModalCard bonus = AddDialog(parent, b.name, b.title);
         b.field = bonus.root;
         AddOffer(bonus, b.icon, Text(b.body))->text = "x2";
-        AddAnswers(bonus, wallet, "button_orange", EconomyText::Watch, yes, closeReward);
+        AddVideoAnswers(bonus, wallet, "button_orange", yes, closeReward);
     }
 
     const core::ModalCard simple =
@@ -58,8 +58,8 @@ void BuildWalletDialogs(engine::Object& parent, RewardedVideoController& wallet)
     wallet.multiplierLabel = core::AddText(badge->gameObject(), "Multiplier", "", {0, 3}, {110, 50},
                                            34, 4, glm::vec4(1));
     badge->gameObject().SetActive(false);
-    AddAnswers(
-        simple, wallet, "button_green", EconomyText::Watch, [w] { w->SimpleLockDialogYes(); },
+    AddVideoAnswers(
+        simple, wallet, "button_green", [w] { w->SimpleLockDialogYes(); },
         [w] { w->CloseSimpleLockDialog(); });
 
     const core::ModalCard shop = AddDialog(parent, "ShopLockDialog", EconomyText::ShopLockTitle);

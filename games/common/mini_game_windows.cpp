@@ -1,6 +1,7 @@
 #include "games/common/mini_game_windows.h"
 
 #include "core/mini_game_tbi.h"
+#include "core/rewarded_ads_checker.h"
 #include "core/ui_kit.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/tweens.h"
 #include "games/common/mini_game.h"
+#include "games/common/mini_game_outside.h"
 
 namespace minigame {
 namespace {
@@ -85,6 +87,8 @@ void BuildSecondChance(Object& screen, MiniGame& game, const WindowStyle& style,
                       if (video) video->OnClick();
                   });
     core::AddPicture(watch->gameObject(), "Icon", style.videoIcon, {0, 0}, glm::vec2(92.0f), 8);
+    core::AddVideoLoading(*watch, style.disc, style.loading,
+                          outside::Text("Video_Loading", "Video loading…"));
 
     engine::Button* noThanks =
         core::AddButton(inside, "NoThanks", style.panel, {0, -220}, glm::vec2(300.0f, 76.0f), 6,

@@ -28,6 +28,8 @@ struct WindowStyle {
     glm::vec4 go{0.2f, 0.75f, 0.45f, 1.0f};      // the next-level and video buttons
     glm::vec4 accent{1.0f, 0.76f, 0.25f, 1.0f};  // the retry button and the countdown
     glm::vec4 ink{0.16f, 0.17f, 0.24f, 1.0f};    // texts on the card
+    // The disc in the video button's place while no video is ready.
+    glm::vec4 loading{0.62f, 0.64f, 0.7f, 1.0f};
 };
 
 struct WindowTexts {

@@ -43,8 +43,8 @@ protected:
                 crystalButton = r.AddButton<economy::CustomCurrencyTBI>(
                     "CrystalButton", core::TypeOfReward::Video, 3);
                 crystalButton->available = true;
-                gameButton = r.AddButton<CountingGameButton>("SecondChance",
-                                                             core::TypeOfReward::Video, 701);
+                gameButton =
+                    r.AddButton<CountingGameButton>("SecondChance", core::TypeOfReward::Video, 701);
                 gameButton->timeBetweenOperations = 600;
                 gameButton->available = true;
             },

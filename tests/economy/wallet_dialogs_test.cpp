@@ -1,7 +1,7 @@
 // Each of the wallet's dialogs from opening to confirming or closing, with the video outcomes.
 #include <gtest/gtest.h>
 
-#include "economy/rewarded_ads_checker.h"
+#include "core/rewarded_ads_checker.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace economy_test {
@@ -214,14 +214,14 @@ TEST_F(WalletDialogsTest, BonusOffersOpenTheirDialogAndPlayTheSuccessSoundAfterT
 }
 
 TEST_F(WalletDialogsTest, VideoButtonsWaitBehindABufferingIconWhileNoVideoIsReady) {
-    economy::RewardedAdsChecker* checker = nullptr;
+    core::RewardedAdsChecker* checker = nullptr;
     engine::Object* button = nullptr;
     engine::Object* icon = nullptr;
     GameRun& run = Start([&](GameRun& r) {
         engine::Object* panel = r.world.CreateObject("Panel");
         button = panel->CreateChild("VideoButton");
         icon = panel->CreateChild("Buffering");
-        checker = panel->AddComponent<economy::RewardedAdsChecker>();
+        checker = panel->AddComponent<core::RewardedAdsChecker>();
         checker->objectsToDisable = {button};
         checker->bufferingIcon = icon;
     });
