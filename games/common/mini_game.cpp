@@ -48,6 +48,8 @@ bool MiniGame::OpenFrame() {
             main->gameObject().SetActive(false);
         }
     }
+    // A game starts at normal speed even over a screen that stands still.
+    world().time().timeScale = 1;
     outside::CountPlayTime(info_.kinds.playTime);
     return true;
 }

@@ -74,7 +74,7 @@ public:
     // ---- opening and closing
     // Puts the main scene away under the game (false when a game is open already): the
     // games-menu button, the play screen, the main camera, the selection panels, the plus
-    // buttons and the rate prompt, and the play time is counted as the game's.
+    // buttons and the rate prompt; time runs at normal speed and is counted as the game's.
     bool OpenFrame();
     // Undoes everything OpenFrame changed, puts time back to normal speed and the physics step
     // back as it was, and unloads the game's scene.

@@ -28,9 +28,12 @@ FakeGame::FakeGame()
 
 void FakeGame::Start() {
     OpenFrame();
+    Init();
+}
+
+void FakeGame::SlowDown() {
     SetFixedDeltaTime(kFakeFixedStep);
     world().time().timeScale = kFakeTimeScale;
-    Init();
 }
 
 void FakeGame::Init() {

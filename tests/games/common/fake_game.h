@@ -22,7 +22,7 @@ inline constexpr minigame::MiniGameKinds kFakeKinds{"FakeGame_CurrentLevel",
 // Where its games-menu button stands in the main scene, in pixels of the 720 x 1280 screen: in
 // the free space between the achievements and the helix buttons.
 inline constexpr glm::vec2 kFakeGameButton{420, 140};
-// While open, the game slows time and runs physics at a finer step, as some games do.
+// What SlowDown sets.
 inline constexpr float kFakeTimeScale = 0.5f;
 inline constexpr float kFakeFixedStep = 0.005f;
 
@@ -49,6 +49,8 @@ public:
     void Start() override;
 
     void Init();
+    // Slow motion and a finer physics step, as some games use.
+    void SlowDown();
     void Win();
     void Lose();
     void BtnNextLevel();

@@ -69,6 +69,8 @@ TEST_F(MiniGameFrame, TheFakeGameOpensWinsPaysStoresItsLevelAndClosesLeavingNoth
     const size_t scenesBefore = world.scenes().sceneCount();
     const float stepBefore = world.time().fixedDeltaTime;
     ASSERT_EQ(PlayTime(), core::TimeCounterType::InSlimeGame);
+    // As over a play screen that stands still.
+    world.time().timeScale = 0;
 
     // Three taps while the first load runs and the game opens: one game.
     world.input().PointerDown(0, kFakeGameButton);
@@ -89,6 +91,8 @@ TEST_F(MiniGameFrame, TheFakeGameOpensWinsPaysStoresItsLevelAndClosesLeavingNoth
     EXPECT_FALSE(mainCamera->gameObject().activeSelf()) << "the game has its own camera";
     EXPECT_TRUE(screen->IsSuspended());
     EXPECT_EQ(PlayTime(), core::TimeCounterType::InAmazeGame);
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+    game->SlowDown();
     EXPECT_EQ(world.time().fixedDeltaTime, kFakeFixedStep);
     EXPECT_EQ(world.store().GetFloat("achieve_level_Amaze_LevelReached"), 3.0f);
 
@@ -123,7 +127,6 @@ TEST_F(MiniGameFrame, TheFakeGameOpensWinsPaysStoresItsLevelAndClosesLeavingNoth
 
     OpenGame();
     EXPECT_EQ(game->currentLevel, 4) << "the stored level is where the next visit starts";
-    EXPECT_EQ(world.time().timeScale, kFakeTimeScale);
 }
 
 TEST_F(MiniGameFrame, AStoredLevelOutsideTheRangeIsPlayedAsTheNearestOne) {

@@ -74,5 +74,18 @@ TEST_F(HelixMainSceneTest, TheGamesMenuButtonOpensTheGameAndTheCloseControlLeave
     EXPECT_EQ(mainCamera->clearFlags, engine::CameraClearFlags::SolidColor);
 }
 
+TEST_F(HelixMainSceneTest, ASecondOpeningWhileOpenChangesNothing) {
+    game->BtnGame();
+    game->blocks.front()->ThrowBlock(false);
+    runner.RunFrames(2);
+    // Two fingers on the button in one frame.
+    game->BtnGame();
+    EXPECT_EQ(game->blocksWasPassed(), 1) << "the attempt goes on";
+    game->BtnClose();
+    EXPECT_EQ(mainCamera->clearFlags, engine::CameraClearFlags::SolidColor)
+        << "the camera's own clearing comes back";
+    EXPECT_TRUE(game->btnGame->activeSelf());
+}
+
 }  // namespace
 }  // namespace helix::testing
