@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <ostream>
 
@@ -186,12 +186,18 @@ TEST(StoredDate, WholeDaysCountLocalWallClockDays) {
 }
 
 TEST(StoredDate, NowIsTheSystemClock) {
-    const std::time_t before = std::time(nullptr);
+    // The precise clock on both sides: std::time reads a coarse clock that can lag it by a tick.
+    const auto secondsNow = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const double before = secondsNow();
     const StoredDate now = StoredDate::Now();
-    const std::time_t after = std::time(nullptr);
+    const double after = secondsNow();
     const StoredDate unixEpoch = StoredDate::FromUtc(1970, 1, 1, 0, 0, 0);
-    EXPECT_GE(now.SecondsSince(unixEpoch), static_cast<double>(before));
-    EXPECT_LT(now.SecondsSince(unixEpoch), static_cast<double>(after + 1));
+    // A microsecond covers the 100 ns ticks and the rounding of doubles this far from 1970.
+    EXPECT_GE(now.SecondsSince(unixEpoch), before - 1e-6);
+    EXPECT_LE(now.SecondsSince(unixEpoch), after + 1e-6);
 }
 
 TEST(StoredDate, ParsesHttpDates) {
