@@ -34,6 +34,12 @@ std::unique_ptr<engine::World> OffscreenWorld(std::string* why) {
     return world;
 }
 
+void OffscreenTest::SetUp() {
+    std::string why;
+    offscreen = OffscreenWorld(&why);
+    ASSERT_NE(offscreen, nullptr) << why;
+}
+
 std::shared_ptr<engine::Texture2D> RenderFrames(engine::World& world, int frames) {
     for (int i = 0; i < frames; ++i) world.Step(1.0 / 60.0);
     return platform::CaptureFrame(world.screenSize());

@@ -1,6 +1,8 @@
 #pragma once
 // One offscreen window with an OpenGL ES 3.0 context for the whole test program (opening one
 // costs a fifth of a second), and a world drawn in it by the program's renderer.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -20,5 +22,13 @@ std::unique_ptr<engine::World> OffscreenWorld(std::string* why);
 
 // Steps the world `frames` times at 1/60 s and reads the last frame back.
 std::shared_ptr<engine::Texture2D> RenderFrames(engine::World& world, int frames);
+
+// A test on a fresh offscreen world; it fails at its start, saying why, when none can be made.
+class OffscreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    std::unique_ptr<engine::World> offscreen;
+};
 
 }  // namespace test_support

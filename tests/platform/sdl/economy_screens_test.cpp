@@ -13,19 +13,23 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/ui_root.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
-#include "tests/engine/platform/shipped_settings.h"
-#include "tests/platform/sdl/image_compare.h"
-#include "tests/platform/sdl/offscreen_gl.h"
+#include "tests/support/headless_world.h"
+#include "tests/support/image_compare.h"
+#include "tests/support/offscreen_world.h"
 
 namespace {
 
-TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
-    std::string why;
-    const std::unique_ptr<engine::World> offscreen = testing_gl::OffscreenWorld(&why);
-    ASSERT_NE(offscreen, nullptr) << why;
+using test_support::ExpectMatchesReference;
+using test_support::RenderFrames;
+
+constexpr const char* kReferences = "tests/platform/sdl/references";
+
+class EconomyScreens : public test_support::OffscreenTest {};
+
+TEST_F(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
     engine::World& world = *offscreen;
     assets::RegisterGeneratedPictures(world.resources());
-    engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
+    engine::SettingsSystem::Install(world, test_support::ShippedSettings());
     auto& sdk = platform::TestModeAdSdk::Install(world);
     world.scenes().Register("Economy", 0, [](engine::World& w, engine::Scene&) {
         engine::Object* ui = w.CreateObject("UI Root");
@@ -35,19 +39,17 @@ TEST(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
         economy::BuildEconomyUi(w, *ui);
     });
     ASSERT_TRUE(world.scenes().LoadSceneNow("Economy"));
-    testing_gl::RenderFrames(world, 90);  // the SDK starts and fills its first ads
-    ASSERT_TRUE(sdk.IsRewardedAdReady(testing_settings::ShippedSettings().adUnits.rewarded));
+    RenderFrames(world, 90);  // the SDK starts and fills its first ads
+    ASSERT_TRUE(sdk.IsRewardedAdReady(test_support::ShippedSettings().adUnits.rewarded));
 
     auto* button = world.Find("CoinVideoButton")->GetComponent<core::TimeBasedItem>();
     button->ShowUserDialog();
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 30),
-                                       "economy_video_reward_dialog");
+    ExpectMatchesReference(*RenderFrames(world, 30), kReferences, "economy_video_reward_dialog");
 
     economy::RewardedVideoController::Instance()->RewardDialogYesInspector();
     ASSERT_TRUE(sdk.IsShowingFullScreenAd());
     // Two seconds into the countdown.
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 120),
-                                       "economy_test_ad_rewarded");
+    ExpectMatchesReference(*RenderFrames(world, 120), kReferences, "economy_test_ad_rewarded");
 }
 
 }  // namespace

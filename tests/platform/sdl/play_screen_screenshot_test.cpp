@@ -14,22 +14,26 @@
 #include "platform/sdl/test_mode_ad_sdk.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
-#include "tests/engine/platform/shipped_settings.h"
-#include "tests/platform/sdl/image_compare.h"
-#include "tests/platform/sdl/offscreen_gl.h"
+#include "tests/support/headless_world.h"
+#include "tests/support/image_compare.h"
+#include "tests/support/offscreen_world.h"
 
 namespace {
 
-TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
-    std::string why;
-    const std::unique_ptr<engine::World> offscreen = testing_gl::OffscreenWorld(&why);
-    ASSERT_NE(offscreen, nullptr) << why;
+using test_support::ExpectMatchesReference;
+using test_support::RenderFrames;
+
+constexpr const char* kReferences = "tests/platform/sdl/references";
+
+class PlayScreenScreenshots : public test_support::OffscreenTest {};
+
+TEST_F(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     engine::World& world = *offscreen;
-    engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
+    engine::SettingsSystem::Install(world, test_support::ShippedSettings());
     platform::TestModeAdSdk::Install(world);
     game::RegisterScenes(world);
     ASSERT_TRUE(world.scenes().LoadSceneNow(game::kMainScene));
-    testing_gl::RenderFrames(world, 5);
+    RenderFrames(world, 5);
     slime::ZodGame* game = slime::ZodGame::Instance();
     ASSERT_NE(game, nullptr);
     game->ActivateBonus(true);
@@ -40,17 +44,16 @@ TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
                                               std::tuple{2, true, 6}, std::tuple{-15, true, 12}}) {
         items->SetItem(number, flat);
         items->CreateObjects(count);
-        testing_gl::RenderFrames(world, 1);
+        RenderFrames(world, 1);
     }
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 40), "play_screen");
+    ExpectMatchesReference(*RenderFrames(world, 40), kReferences, "play_screen");
 
     game->OpenColorPanel();
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 2), "play_screen_colour");
+    ExpectMatchesReference(*RenderFrames(world, 2), kReferences, "play_screen_colour");
     game->OpenSettings();
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 2),
-                                       "play_screen_stiffness");
+    ExpectMatchesReference(*RenderFrames(world, 2), kReferences, "play_screen_stiffness");
     game->OpenSounds();
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 2), "play_screen_sounds");
+    ExpectMatchesReference(*RenderFrames(world, 2), kReferences, "play_screen_sounds");
     game->CloseSounds();
 
     // The achievements window from its button, over the whole screen.
@@ -59,10 +62,9 @@ TEST(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     ASSERT_TRUE(achievements->isInit);
     const glm::vec2 button(147, 140);
     world.input().PointerDown(0, button);
-    testing_gl::RenderFrames(world, 1);
+    RenderFrames(world, 1);
     world.input().PointerUp(0, button);
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 2),
-                                       "play_screen_achievements");
+    ExpectMatchesReference(*RenderFrames(world, 2), kReferences, "play_screen_achievements");
 }
 
 }  // namespace

@@ -4,20 +4,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "tests/platform/sdl/image_compare.h"
-#include "tests/platform/sdl/offscreen_gl.h"
+#include "tests/support/image_compare.h"
+#include "tests/support/offscreen_world.h"
 
 namespace {
 
-TEST(ReferenceScene, LooksAsRecorded) {
-    std::string why;
-    const std::unique_ptr<engine::World> offscreen = testing_gl::OffscreenWorld(&why);
-    ASSERT_NE(offscreen, nullptr) << why;
+using test_support::ExpectMatchesReference;
+using test_support::RenderFrames;
+
+constexpr const char* kReferences = "tests/platform/sdl/references";
+
+class ReferenceScene : public test_support::OffscreenTest {};
+
+TEST_F(ReferenceScene, LooksAsRecorded) {
     engine::World& world = *offscreen;
     platform::RegisterReferenceScene(world);
     ASSERT_TRUE(world.scenes().LoadSceneNow(platform::kReferenceScene));
     // The same frame as `squishbox --offscreen --scene RendererReference --screenshot 119:...`.
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 120), "renderer_reference");
+    ExpectMatchesReference(*RenderFrames(world, 120), kReferences, "renderer_reference");
 }
 
 TEST(ImageCompare, AllowsSmallDriftButNotAMovedPicture) {
@@ -39,12 +43,12 @@ TEST(ImageCompare, AllowsSmallDriftButNotAMovedPicture) {
         for (int i = 0; i < c.changedPixels; ++i) {
             actual->SetPixel(i % 100, i / 100, glm::vec4(glm::vec3(0.5f + c.shift), 1.0f));
         }
-        const auto result = testing_images::Compare(*actual, *expected);
-        EXPECT_EQ(testing_images::Matches(result), c.matches) << c.changedPixels << " changed";
+        const auto result = test_support::Compare(*actual, *expected);
+        EXPECT_EQ(test_support::Matches(result), c.matches) << c.changedPixels << " changed";
         EXPECT_EQ(result.differing, c.matches && c.shift < 0.1f ? 0u : size_t(c.changedPixels));
     }
     auto smaller = engine::Texture2D::Create(100, 99);
-    EXPECT_FALSE(testing_images::Matches(testing_images::Compare(*smaller, *expected)));
+    EXPECT_FALSE(test_support::Matches(test_support::Compare(*smaller, *expected)));
 }
 
 }  // namespace

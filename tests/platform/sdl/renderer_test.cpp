@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "platform/sdl/gl_renderer.h"
-#include "tests/platform/sdl/offscreen_gl.h"
+#include "tests/support/offscreen_world.h"
 
 namespace {
 
@@ -24,13 +24,9 @@ class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        window = testing_gl::OffscreenWindow(&why);
-        ASSERT_NE(window, nullptr) << why;
-        engine::WorldConfig config;
-        config.screenSize = window->drawableSize();
-        world = std::make_unique<engine::World>(std::move(config));
-        renderer = world->AddSystem<platform::GlRenderer>(*world);
-        ASSERT_TRUE(renderer->ready());
+        world = test_support::OffscreenWorld(&why);
+        ASSERT_NE(world, nullptr) << why;
+        renderer = world->GetSystem<platform::GlRenderer>();
     }
 
     // An orthographic camera 10 units high looking along +z at the origin.
@@ -68,9 +64,8 @@ protected:
         const glm::ivec2 p(fraction * glm::vec2(picture.width(), picture.height()));
         return picture.pixels32()[static_cast<size_t>(p.y) * picture.width() + p.x];
     }
-    std::shared_ptr<engine::Texture2D> Draw() { return testing_gl::RenderFrames(*world, 1); }
+    std::shared_ptr<engine::Texture2D> Draw() { return test_support::RenderFrames(*world, 1); }
 
-    platform::SdlWindow* window = nullptr;
     std::unique_ptr<engine::World> world;
     platform::GlRenderer* renderer = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "engine/core/world.h"
+#include "tests/support/files.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
@@ -111,13 +113,9 @@ TEST_F(SdlInputTest, KeysGoBySdlNamesWithoutRepeats) {
 }
 
 TEST(SdlInputStore, FocusLossAndQuitKeepWhatThePlayerEarned) {
-    const auto folder = std::filesystem::temp_directory_path() / "squishbox_sdl_input_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const test_support::TempFolder folder;
     for (Uint8 windowEvent : {Uint8(SDL_WINDOWEVENT_FOCUS_LOST), Uint8(0)}) {
-        engine::WorldConfig config;
-        config.store = engine::KeyValueStore::OpenFile(folder / "progress.db");
-        engine::World world(std::move(config));
+        engine::World world(test_support::SavedAt(folder / test_support::kSaveFile));
         platform::SdlInput input(world);
         world.store().SetInt("shopcurrency", 25);
         ASSERT_EQ(world.store().DirtyCount(), 1u);
@@ -132,7 +130,6 @@ TEST(SdlInputStore, FocusLossAndQuitKeepWhatThePlayerEarned) {
         EXPECT_EQ(world.store().DirtyCount(), 0u);
         EXPECT_EQ(input.quitRequested(), e.type == SDL_QUIT);
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -4,22 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "platform/sdl/gl_renderer.h"
-#include "tests/platform/sdl/offscreen_gl.h"
+#include "tests/support/files.h"
+#include "tests/support/image_compare.h"
+#include "tests/support/offscreen_world.h"
 
 namespace {
-
-std::shared_ptr<engine::Texture2D> ReadPng(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
-    return engine::Texture2D::DecodePng(bytes);
-}
 
 // Paints the screen by frame number: red before frame 3, green from then on.
 class FrameColor : public engine::Component {
@@ -31,21 +24,17 @@ public:
     engine::Camera* GetCamera() { return gameObject().GetComponent<engine::Camera>(); }
 };
 
-TEST(SdlRunner, RunsItsFramesAppliesTheScriptAndSavesEachScreenshotOnItsFrame) {
-    std::string why;
-    platform::SdlWindow* window = testing_gl::OffscreenWindow(&why);
-    ASSERT_NE(window, nullptr) << why;
-    engine::WorldConfig config;
-    config.screenSize = window->drawableSize();
-    engine::World world(std::move(config));
-    auto* renderer = world.AddSystem<platform::GlRenderer>(world);
+class SdlRunner : public test_support::OffscreenTest {};
+
+TEST_F(SdlRunner, RunsItsFramesAppliesTheScriptAndSavesEachScreenshotOnItsFrame) {
+    engine::World& world = *offscreen;
+    platform::SdlWindow& window = *test_support::OffscreenWindow();
+    auto* renderer = world.GetSystem<platform::GlRenderer>();
     engine::Object* eye = world.CreateObject("Camera");
     eye->AddComponent<engine::Camera>()->clearFlags = engine::CameraClearFlags::SolidColor;
     eye->AddComponent<FrameColor>();
 
-    const auto folder = std::filesystem::temp_directory_path() / "squishbox_runner_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const test_support::TempFolder folder;
     platform::RunSettings settings;
     settings.fixedFrameSeconds = 0.25;
     settings.frames = 5;
@@ -55,17 +44,17 @@ TEST(SdlRunner, RunsItsFramesAppliesTheScriptAndSavesEachScreenshotOnItsFrame) {
                             {9, (folder / "never.png").string()}};
     settings.script = engine::ParseInputScript("2 key F3\n").events;
 
-    platform::SdlRunner runner(world, *window, *renderer);
+    platform::SdlRunner runner(world, window, *renderer);
     EXPECT_TRUE(runner.Run(settings));
     EXPECT_EQ(world.time().frameCount, 5u);
     EXPECT_DOUBLE_EQ(world.time().time, 1.25);
     // F3, from the script, shows the frame-time overlay.
     EXPECT_TRUE(renderer->overlay().visible());
 
-    const auto early = ReadPng(folder / "early.png");
-    const auto late = ReadPng(folder / "late.png");
+    const auto early = test_support::ReadPng(folder / "early.png");
+    const auto late = test_support::ReadPng(folder / "late.png");
     ASSERT_TRUE(early && late);
-    EXPECT_EQ(glm::ivec2(late->width(), late->height()), window->drawableSize());
+    EXPECT_EQ(glm::ivec2(late->width(), late->height()), window.drawableSize());
     // The bottom-right corner is clear of the overlay.
     const size_t corner = static_cast<size_t>(late->width()) - 1;
     EXPECT_EQ(early->pixels32()[corner], glm::u8vec4(255, 0, 0, 255));
@@ -80,7 +69,6 @@ TEST(SdlRunner, RunsItsFramesAppliesTheScriptAndSavesEachScreenshotOnItsFrame) {
     EXPECT_FALSE(runner.Run(settings));
     EXPECT_EQ(world.time().frameCount, 7u);
     EXPECT_TRUE(log.ContainsPart("Cannot write the screenshot"));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/screen_sleep.h"
-#include "tests/platform/sdl/offscreen_gl.h"
+#include "tests/support/offscreen_world.h"
 
 namespace {
 
 TEST(SdlScreenSleep, NeverSleepHoldsTheScreenSaverOffAndTheSystemSettingGivesItBack) {
     std::string why;
-    ASSERT_NE(testing_gl::OffscreenWindow(&why), nullptr) << why;
+    ASSERT_NE(test_support::OffscreenWindow(&why), nullptr) << why;
     engine::World world;
     platform::InstallSdlScreenSleep(world);
     const SDL_bool before = SDL_IsScreenSaverEnabled();

@@ -4,35 +4,39 @@
 
 #include "engine/core/world.h"
 #include "slime/slime_scene.h"
-#include "tests/platform/sdl/image_compare.h"
-#include "tests/platform/sdl/offscreen_gl.h"
+#include "tests/support/image_compare.h"
+#include "tests/support/offscreen_world.h"
 
 namespace {
 
-TEST(SlimeScreenshots, AtRestAndSquishedByFourFingers) {
-    std::string why;
-    const std::unique_ptr<engine::World> offscreen = testing_gl::OffscreenWorld(&why);
-    ASSERT_NE(offscreen, nullptr) << why;
+using test_support::ExpectMatchesReference;
+using test_support::RenderFrames;
+
+constexpr const char* kReferences = "tests/platform/sdl/references";
+
+class SlimeScreenshots : public test_support::OffscreenTest {};
+
+TEST_F(SlimeScreenshots, AtRestAndSquishedByFourFingers) {
     engine::World& world = *offscreen;
     world.scenes().Register("Slime", 0,
                             [](engine::World& w, engine::Scene&) { slime::BuildSlime(w); });
     ASSERT_TRUE(world.scenes().LoadSceneNow("Slime"));
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 20), "slime_rest");
+    ExpectMatchesReference(*RenderFrames(world, 20), kReferences, "slime_rest");
 
     // Four fingers a quarter of the way out from the middle, pulled outward over nine frames.
     const glm::vec2 middle = glm::vec2(world.screenSize()) * 0.5f;
     const glm::vec2 corners[] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
     for (int f = 0; f < 4; ++f)
         world.input().PointerDown(f, middle + corners[f] * glm::vec2(90, 100));
-    testing_gl::RenderFrames(world, 3);
+    RenderFrames(world, 3);
     for (int step = 1; step <= 3; ++step) {
         for (int f = 0; f < 4; ++f) {
             world.input().PointerMove(
                 f, middle + corners[f] * glm::vec2(90 + 8 * step, 100 + 12 * step));
         }
-        testing_gl::RenderFrames(world, 3);
+        RenderFrames(world, 3);
     }
-    testing_gl::ExpectMatchesReference(*testing_gl::RenderFrames(world, 6), "slime_squish");
+    ExpectMatchesReference(*RenderFrames(world, 6), kReferences, "slime_squish");
 }
 
 }  // namespace
