@@ -13,7 +13,7 @@
 #include "engine/ui/label.h"
 #include "platform/headless/headless_runner.h"
 #include "services/language_changer.h"
-#include "tests/engine/store/temp_folder.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -91,9 +91,8 @@ TEST(LanguageTextTableTest, TheShippedTableHasEveryTextTheGameAsksForInBothLangu
         "ZodGame_Sounds",   "ZodGame_BounceBack",  "ZodGame_Stretch"};
     for (int i = 0; i < 19; ++i) needed.push_back("Achievement_" + std::to_string(i));
     for (const std::string& name : needed) {
-        const auto row =
-            std::find_if(rows->begin(), rows->end(),
-                         [&](const core::LanguageText& t) { return t.name == name; });
+        const auto row = std::find_if(rows->begin(), rows->end(),
+                                      [&](const core::LanguageText& t) { return t.name == name; });
         ASSERT_NE(row, rows->end()) << name;
         EXPECT_FALSE(row->english.empty()) << name;
         EXPECT_FALSE(row->russian.empty()) << name;
@@ -101,7 +100,7 @@ TEST(LanguageTextTableTest, TheShippedTableHasEveryTextTheGameAsksForInBothLangu
 }
 
 TEST(LanguageTextTableTest, ABrokenFileOrRowIsNamedInTheLogAndLosesOnlyThatRow) {
-    store_test::TempFolder folder;
+    test_support::TempFolder folder;
     const auto write = [&](const char* text) {
         const auto file = folder.path() / "texts.json";
         std::ofstream(file) << text;

@@ -1,9 +1,6 @@
 // Crystals: every change reaches the disk at once, the start balance is granted once per
 // installation (also across a crash), and every spending path checks the balance.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "economy/custom_currency_controller.h"
 #include "economy/custom_currency_data.h"
@@ -11,6 +8,7 @@
 #include "economy/custom_currency_li.h"
 #include "economy/custom_currency_tbi.h"
 #include "tests/economy/economy_fixture.h"
+#include "tests/support/reporting_child.h"
 
 namespace economy_test {
 namespace {
@@ -31,7 +29,7 @@ protected:
             data = object->AddComponent<CustomCurrencyData>();
             data->useStartValue = useStartValue;
             data->startValue = startValue;
-            data->getCCSound = Clip("crystal");
+            data->getCCSound = test_support::Clip("crystal", 0.01f);
             controller = object->AddComponent<CustomCurrencyController>();
             controller->buyDialogUI = r.Dialog(object, "BuyDialog");
             controller->buyPriceLabel = r.AddLabel(controller->buyDialogUI.get(), "Price");
@@ -81,40 +79,10 @@ TEST_F(CrystalTest, WithoutAStartGrantEveryChangeStillShows) {
     EXPECT_FALSE(run.world.store().HasKey("StartValueEarn"));
 }
 
-// Runs the game in a child process that reports through a pipe after each step, and is killed
-// with no chance to save; what the save holds afterwards is what reached the disk.
-template <class Steps>
-int KilledAfter(const std::filesystem::path& storeFile, Steps steps) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        auto report = [fd = fds[1]](int value) {
-            if (write(fd, &value, sizeof value) != sizeof value) _exit(2);
-        };
-        steps(storeFile, report);
-        for (;;) pause();
-    }
-    close(fds[1]);
-    int last = -1;
-    int value = 0;
-    while (read(fds[0], &value, sizeof value) == sizeof value) {
-        last = value;
-        if (value < 0) break;  // the child's last report
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    close(fds[0]);
-    return last;
-}
-
 // The first start of a child process: the crystal store makes its start grant, then `changes`.
 void FirstStartThen(const std::filesystem::path& file, const std::vector<int>& changes,
                     const std::function<void(int)>& report) {
-    engine::WorldConfig config;
-    config.store = engine::KeyValueStore::OpenFile(file);
-    engine::World world(std::move(config));
+    engine::World world(test_support::SavedAt(file));
     world.BeginConstruction();
     auto* store = world.CreateObject("Crystals")->AddComponent<CustomCurrencyData>();
     store->useStartValue = true;
@@ -141,9 +109,15 @@ TEST_F(CrystalTest, AKilledProcessKeepsTheLastChangeAndNeverGetsTheStartGrantTwi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WipeSave();
-        const int reported = KilledAfter(storeFile(), [&](const auto& file, auto report) {
-            FirstStartThen(file, c.changes, report);
+        // The child reports after each step and is killed with no chance to save: the next
+        // start sees only what reached the disk.
+        test_support::ReportingChild child([&](const test_support::ReportingChild::Report& report) {
+            FirstStartThen(storeFile(), c.changes, report);
         });
+        int reported = 0;
+        while (reported >= 0 && child.Next(reported)) {
+        }
+        child.KillAndDrain();
         EXPECT_EQ(reported, -1) << "the child ran to the end";
         GameRun& run = StartCrystals(true);  // the next start, on what reached the disk
         EXPECT_EQ(data->currentValue, c.saved);

@@ -17,25 +17,15 @@
 #include "core/time_based_item.h"
 #include "economy/lock_item.h"
 #include "economy/rewarded_video_controller.h"
-#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/scripted_ad_sdk.h"
-#include "tests/engine/store/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/headless_world.h"
 
 namespace economy_test {
-
-inline std::shared_ptr<const engine::AudioClip> Clip(const char* name) {
-    return std::make_shared<engine::AudioClip>(name, std::vector<float>(480, 0.0f), 48000, 1);
-}
-
-inline engine::WorldConfig StoreAt(const std::filesystem::path& file) {
-    engine::WorldConfig config;
-    config.store = engine::KeyValueStore::OpenFile(file);
-    return config;
-}
 
 struct GameRun;
 using SceneSetup = std::function<void(GameRun&)>;
@@ -44,11 +34,9 @@ struct GameRun {
     // `early` runs before the scene's batch: what it makes is created and enabled at once.
     GameRun(const std::filesystem::path& storeFile, const SceneSetup& setup,
             const SceneSetup& early = {})
-        : world(StoreAt(storeFile)),
+        : world(test_support::SavedAt(storeFile)),
           sdk(platform::ScriptedAdSdk::Install(world)),
-          mixer(*static_cast<engine::NullAudioMixer*>(
-              &world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>())
-                   ->mixer())) {
+          mixer(test_support::InstallSilentMixer(world)) {
         if (early) early(*this);
         world.BeginConstruction();
         engine::Object* adsObject = world.CreateObject("Ads");
@@ -74,9 +62,9 @@ struct GameRun {
         wallet->currentLockItemPriceLabel = AddLabel(wallet->shopLockDialogUI.get(), "Price");
         wallet->buyPriceLabel = AddLabel(wallet->shopLockDialogUI.get(), "BuyPrice");
         wallet->multiplierLabel = AddLabel(ui->CreateChild("MultiplierBadge"), "Multiplier");
-        wallet->successSound = Clip("success");
-        wallet->denySound = Clip("deny");
-        wallet->addRewardSound = Clip("reward");
+        wallet->successSound = test_support::Clip("success", 0.01f);
+        wallet->denySound = test_support::Clip("deny", 0.01f);
+        wallet->addRewardSound = test_support::Clip("reward", 0.01f);
         if (setup) setup(*this);
         world.EndConstruction();
     }
@@ -156,9 +144,9 @@ protected:
             std::filesystem::remove(entry.path());
         }
     }
-    std::filesystem::path storeFile() const { return folder_.path() / "progress.db"; }
+    std::filesystem::path storeFile() const { return folder_ / test_support::kSaveFile; }
 
-    store_test::TempFolder folder_;
+    test_support::TempFolder folder_;
     SceneSetup setup_;
     SceneSetup early_;
     std::unique_ptr<GameRun> run_;

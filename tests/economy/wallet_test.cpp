@@ -42,7 +42,7 @@ TEST_F(WalletTest, FirstRunGrantsTheStartBalanceOnceAndKeepsAStoredValue) {
     };
     for (const FirstRunCase& c : cases) {
         SCOPED_TRACE(c.name);
-        store_test::TempFolder folder;
+        test_support::TempFolder folder;
         if (c.stored) {
             auto store = engine::KeyValueStore::OpenFile(folder.path() / "progress.db");
             store->SetInt("shopcurrency", *c.stored);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -15,6 +14,7 @@
 #include "platform/headless/recording_vibration.h"
 #include "services/custom_particle_simple.h"
 #include "services/particle_no_time_scale.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
@@ -23,9 +23,7 @@ namespace {
 class EffectTest : public ::testing::Test {
 protected:
     EffectTest() {
-        mixer = static_cast<engine::NullAudioMixer*>(
-            &world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>())
-                 ->mixer());
+        mixer = &test_support::InstallSilentMixer(world);
         vibrator = static_cast<platform::RecordingVibration*>(&engine::VibratorHost::Install(
             world, std::make_unique<platform::RecordingVibration>()));
         engine::Object* object = world.CreateObject("Effect");
@@ -37,8 +35,7 @@ protected:
         }
         sound = object->AddComponent<engine::AudioSource>();
         sound->playOnAwake = false;
-        sound->SetClip(
-            std::make_shared<engine::AudioClip>("Pop", std::vector<float>(8000, 0.25f), 8000, 1));
+        sound->SetClip(test_support::Clip("Pop", 1.0f));
         effect->soundPLay = sound;
     }
 

@@ -8,26 +8,20 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/headless_world.h"
 
 namespace services_test {
 
-inline std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds) {
-    const int rate = 8000;
-    return std::make_shared<engine::AudioClip>(
-        name, std::vector<float>(static_cast<size_t>(seconds * rate), 0.25f), rate, 1);
-}
+using test_support::Clip;
 
 class SoundFixture : public ::testing::Test {
 protected:
     SoundFixture() {
-        mixer = static_cast<engine::NullAudioMixer*>(
-            &world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>())
-                 ->mixer());
+        mixer = &test_support::InstallSilentMixer(world);
         squish = Clip("Squish", 2.0f);
         pop = Clip("Pop", 0.5f);
         world.resources().Add("Sounds/Squish", squish);

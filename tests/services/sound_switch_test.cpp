@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "core/vibration.h"
-#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -16,16 +15,16 @@
 #include "engine/ui/sprite_widget.h"
 #include "platform/headless/recording_vibration.h"
 #include "services/sound_volume_controller.h"
+#include "tests/support/files.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
 using services::SoundVolumeController;
 
 struct Game {
-    explicit Game(const std::filesystem::path& file) : world(Config(file)) {
-        mixer = static_cast<engine::NullAudioMixer*>(
-            &world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>())
-                 ->mixer());
+    explicit Game(const std::filesystem::path& file) : world(test_support::SavedAt(file)) {
+        mixer = &test_support::InstallSilentMixer(world);
         engine::Object* o = world.CreateObject("SoundButton");
         world.BeginConstruction();
         auto* sprite = o->AddComponent<engine::SpriteWidget>();
@@ -39,19 +38,14 @@ struct Game {
         controller->spriteOff = engine::Sprite::Create(engine::Texture2D::Create(4, 4));
         world.EndConstruction();
     }
-    static engine::WorldConfig Config(const std::filesystem::path& file) {
-        engine::WorldConfig c;
-        c.store = engine::KeyValueStore::OpenFile(file);
-        return c;
-    }
     engine::World world;
     engine::NullAudioMixer* mixer = nullptr;
     SoundVolumeController* controller = nullptr;
 };
 
 TEST(SoundSwitch, OffMutesTheGameIsStoredAndHoldsAfterARestart) {
-    const auto file = std::filesystem::temp_directory_path() / "squish_sound_switch_test.db";
-    std::filesystem::remove(file);
+    const test_support::TempFolder folder;
+    const auto file = folder / test_support::kSaveFile;
     {
         Game game(file);
         EXPECT_TRUE(game.controller->isOn);
@@ -74,7 +68,6 @@ TEST(SoundSwitch, OffMutesTheGameIsStoredAndHoldsAfterARestart) {
         EXPECT_FLOAT_EQ(restarted.mixer->masterVolume(), 1);
         EXPECT_TRUE(restarted.controller->btnSounds->isEnabled());
     }
-    std::filesystem::remove(file);
 }
 
 TEST(Vibration, ReachesTheInstalledDeviceAndRefusesWhatAPhoneWouldThrowOn) {

@@ -6,24 +6,15 @@
 #include <filesystem>
 
 #include "core/wallet_api.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_mixer.h"
 #include "engine/core/input_script.h"
-#include "engine/core/world.h"
-#include "engine/platform/settings.h"
-#include "engine/scene/data_folder.h"
 #include "engine/store/key_value_store.h"
-#include "game/game_scenes.h"
-#include "platform/headless/headless_runner.h"
-#include "platform/headless/scripted_ad_sdk.h"
 #include "slime/zod_game.h"
-#include "tests/engine/platform/shipped_settings.h"
-#include "tests/engine/store/temp_folder.h"
 #include "tests/slime/touch_coin_schedule.h"
+#include "tests/support/files.h"
+#include "tests/support/main_scene.h"
 
 namespace {
 
-using touch_coins::kFrame;
 using touch_coins::ScheduledTouchCoins;
 // The main scene's start balance.
 constexpr int kStartCoins = 300;
@@ -35,27 +26,21 @@ constexpr const char* kScript = R"(# one finger on the slime for ten seconds
 )";
 
 TEST(PlayScreenAcceptance, TenSecondsOfSquishingEndInTheSaveFile) {
-    store_test::TempFolder folder;
-    const std::filesystem::path save = folder.path() / "progress.db";
+    test_support::TempFolder folder;
+    const std::filesystem::path save = folder / test_support::kSaveFile;
     int heldFrames = 0, touchCoins = 0, pickupCoins = 0;
     {
-        engine::WorldConfig config;
-        config.store = engine::KeyValueStore::OpenFile(save);
-        engine::World world(std::move(config));
-        world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
-        engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
-        platform::ScriptedAdSdk::Install(world);
-        game::RegisterScenes(world);
-        ASSERT_TRUE(world.scenes().LoadSceneNow(game::kMainScene));
+        test_support::MainScene game(test_support::SavedAt(save));
+        ASSERT_TRUE(game.Open());
         engine::Lived counter;
         core::WalletApi::OnCurrencyChange.Add(&counter, "count", [&](int amount) {
             (amount == 1 ? touchCoins : pickupCoins) += amount;
         });
-        platform::HeadlessRunner runner(world, kFrame);
-        runner.SetScript(engine::ParseInputScript(kScript).events);
-        runner.SetAfterFrame([&](uint64_t) { heldFrames += slime::ZodGame::Instance()->isTouch; });
-        runner.RunFrames(700);
-        world.store().Flush();
+        game.runner.SetScript(engine::ParseInputScript(kScript).events);
+        game.runner.SetAfterFrame(
+            [&](uint64_t) { heldFrames += slime::ZodGame::Instance()->isTouch; });
+        game.runner.RunFrames(700);
+        game.world.store().Flush();
     }
     // The finger holds from the frame it comes down to the frame it lifts, both included.
     EXPECT_EQ(heldFrames, 601);

@@ -8,59 +8,25 @@
 
 #include "assets/generators/pictures.h"
 #include "assets/generators/sounds.h"
-#include "core/crystal_api.h"
-#include "core/wallet_api.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_mixer.h"
-#include "engine/core/instance.h"
 #include "engine/ui/ui_root.h"
 #include "services/sound_player.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
 #include "slime/zod_game_scene.h"
 #include "tests/slime/slime_scene_fixture.h"
+#include "tests/support/counting_money.h"
+#include "tests/support/headless_world.h"
 
 namespace slime_test {
 
-class CountingWallet : public core::WalletApi {
-public:
-    void Awake() override { engine::Instance<core::WalletApi>::Set(this); }
-    int AddCurrency(int value, bool isAddAchievement) override {
-        coins += value;
-        achievementCoins += isAddAchievement ? value : 0;
-        paid.push_back(value);
-        return value;
-    }
-    bool CanBuy(int price) const override { return coins >= price; }
-    int GetCurrency() const override { return coins; }
-    void ShowCoinCounter() override {}
-    // The video-reward buttons find no dialogs and no videos here.
-    void PlayDeny() override {}
-    void ShowRewardDialog(core::TypeOfReward, bool) override {}
-    void SetTimeBasedItem(core::TimeBasedItem*, bool) override {}
-    void SetCurrentRewardType(core::TypeOfReward) override {}
-    void RewardDialogYes(bool) override {}
-    void CloseRewardDialog() override {}
-    void FreeReward() override {}
-    void VideoReward() override {}
-    int coins = 0;
-    int achievementCoins = 0;
-    std::vector<int> paid;
-};
-
-class CountingCrystals : public core::CrystalApi {
-public:
-    void Awake() override { engine::Instance<core::CrystalApi>::Set(this); }
-    void AddCustomCurrency(int value) override { crystals += value; }
-    int GetCurrentValue() const override { return crystals; }
-    int crystals = 0;
-};
+using test_support::CountingCrystals;
+using test_support::CountingWallet;
 
 class PlayScreenFixture : public SlimeSceneFixture {
 protected:
     // Builds the scene; the screen is not open yet.
     void BuildPlayScreen() {
-        world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
+        test_support::InstallSilentMixer(world, false);
         assets::RegisterGeneratedPictures(world.resources());
         assets::RegisterGeneratedSounds(world.resources());
         world.scenes().Register("Play", 0, [this](engine::World& w, engine::Scene&) {

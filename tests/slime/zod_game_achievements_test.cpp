@@ -4,16 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/achievements/achieve_manager.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_mixer.h"
-#include "engine/core/world.h"
-#include "engine/platform/settings.h"
-#include "engine/scene/data_folder.h"
-#include "game/game_scenes.h"
-#include "platform/headless/headless_runner.h"
-#include "platform/headless/scripted_ad_sdk.h"
 #include "slime/zod_game.h"
-#include "tests/engine/platform/shipped_settings.h"
+#include "tests/support/main_scene.h"
 
 namespace {
 
@@ -21,29 +13,17 @@ namespace {
 constexpr glm::vec2 kAchievementsButton{147, 140};
 constexpr glm::vec2 kWindowClose{656, 1147};
 
-class PlayScreenAchievements : public ::testing::Test {
+class PlayScreenAchievements : public test_support::MainSceneTest {
 protected:
     void SetUp() override {
-        world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
-        engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
-        platform::ScriptedAdSdk::Install(world);
-        game::RegisterScenes(world);
-        ASSERT_TRUE(world.scenes().LoadSceneNow(game::kMainScene));
+        MainSceneTest::SetUp();
         manager = economy::AchieveManager::Instance();
         game = slime::ZodGame::Instance();
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(game, nullptr);
     }
-    void Tap(glm::vec2 pixel) {
-        world.input().PointerDown(0, pixel);
-        runner.RunFrame();
-        world.input().PointerUp(0, pixel);
-        runner.RunFrames(2);
-    }
     bool WindowShown() const { return manager->achievementsWindow->activeSelf(); }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     economy::AchieveManager* manager = nullptr;
     slime::ZodGame* game = nullptr;
 };

@@ -30,4 +30,15 @@ public:
     platform::HeadlessRunner runner;
 };
 
+// A test on the main scene, opened before the test begins.
+class MainSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(scene.Open()); }
+    void Tap(glm::vec2 pixel) { scene.Tap(pixel); }
+
+    MainScene scene;
+    engine::World& world = scene.world;
+    platform::HeadlessRunner& runner = scene.runner;
+};
+
 }  // namespace test_support

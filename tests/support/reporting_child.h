@@ -11,9 +11,9 @@ class ReportingChild {
 public:
     using Report = std::function<void(int)>;
 
-    // `work` runs in the child and reports through the function it is given. When it returns,
-    // the child waits to be killed rather than ending, which would close (and so commit) a
-    // store it holds.
+    // `work` runs in the child and reports through the function it is given; once it returns,
+    // the child waits to be killed. Work that holds a store must not return: closing the store
+    // commits what it holds.
     explicit ReportingChild(const std::function<void(const Report&)>& work);
     // Kills the child if it still runs.
     ~ReportingChild();

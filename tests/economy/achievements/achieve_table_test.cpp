@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
 #include "platform/headless/headless_runner.h"
-#include "tests/engine/store/temp_folder.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(AchieveTableTest, TheMainScenesWindowListsEveryShippedRowUnderItsOwnName) {
 }
 
 TEST(AchieveTableTest, ABrokenRowIsNamedWithItsFieldAndLeftOut) {
-    store_test::TempFolder folder;
+    test_support::TempFolder folder;
     const auto file = folder.path() / "achievements.json";
     std::ofstream(file) << R"({"achievements": [
         {"type": "MakeSlime", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Money"},

@@ -11,11 +11,10 @@
 #include "economy/achievements/achieve_manager.h"
 #include "economy/custom_currency_data.h"
 #include "economy/rewarded_video_controller.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_mixer.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/headless_world.h"
 
 namespace achievements_test {
 
@@ -37,7 +36,7 @@ inline AchieveInfo Row(core::TypeAchive type, std::array<float, 5> levels,
 class AchievementsFixture : public ::testing::Test {
 protected:
     AchievementsFixture() {
-        world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>());
+        test_support::InstallSilentMixer(world);
         assets::RegisterGeneratedPictures(world.resources());
         world.BeginConstruction();
         wallet = world.CreateObject("Wallet")->AddComponent<economy::RewardedVideoController>();

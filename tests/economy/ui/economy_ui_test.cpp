@@ -14,8 +14,8 @@
 #include "engine/ui/ui_root.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/scripted_ad_sdk.h"
-#include "tests/engine/platform/shipped_settings.h"
-#include "tests/engine/store/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
@@ -31,10 +31,11 @@ constexpr const char* kScript = R"(# open the video reward dialog, confirm, watc
 
 // The main scene's economy and ads in a world on a data folder.
 struct Game {
-    explicit Game(const std::filesystem::path& folder) : world(Config(folder)) {
+    explicit Game(const std::filesystem::path& folder)
+        : world(test_support::SavedAt(folder / test_support::kSaveFile)) {
         assets::RegisterGeneratedPictures(world.resources());
         assets::RegisterGeneratedSounds(world.resources());
-        engine::SettingsSystem::Install(world, testing_settings::ShippedSettings());
+        engine::SettingsSystem::Install(world, test_support::ShippedSettings());
         runner.SetOtherEventHandler([this](const engine::ScriptEvent& e) { sdk.OnScriptEvent(e); });
         world.scenes().Register("Main", 0, [](engine::World& w, engine::Scene&) {
             engine::Object* ui = w.CreateObject("UI Root");
@@ -44,11 +45,6 @@ struct Game {
         });
         world.scenes().LoadSceneNow("Main");
     }
-    static engine::WorldConfig Config(const std::filesystem::path& folder) {
-        engine::WorldConfig config;
-        config.store = engine::KeyValueStore::OpenFile(folder / "progress.db");
-        return config;
-    }
 
     engine::World world;
     platform::HeadlessRunner runner{world};
@@ -56,7 +52,7 @@ struct Game {
 };
 
 TEST(EconomyUi, ScriptedVideoRewardFromAnEmptyDataFolderEndsInTheSaveFile) {
-    store_test::TempFolder folder;
+    test_support::TempFolder folder;
     {
         Game game(folder.path());
         const engine::InputScript script = engine::ParseInputScript(kScript);
@@ -78,14 +74,14 @@ TEST(EconomyUi, ScriptedVideoRewardFromAnEmptyDataFolderEndsInTheSaveFile) {
         EXPECT_EQ(wallet->currencyLabel->text, std::to_string(start + 2000))
             << "the counter caught up";
     }
-    auto save = engine::KeyValueStore::OpenFile(folder.path() / "progress.db");
+    auto save = engine::KeyValueStore::OpenFile(folder / test_support::kSaveFile);
     EXPECT_EQ(save->GetInt("shopcurrency"), 300 + 2000);
     EXPECT_TRUE(save->HasKey("timebaseditem_2"));
     EXPECT_EQ(save->GetInt("CustomCurrencyValue"), 10);
 }
 
 TEST(EconomyUi, DialogsTakeEveryTouchWhileShown) {
-    store_test::TempFolder folder;
+    test_support::TempFolder folder;
     Game game(folder.path());
     game.runner.RunFrames(5);
     RewardedVideoController* wallet = RewardedVideoController::Instance();

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
@@ -30,9 +31,8 @@ std::shared_ptr<const AudioClip> MakeClip(const char* name, float seconds) {
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
-        auto owned = std::make_unique<engine::NullAudioMixer>();
-        mixer = owned.get();
-        system = world.AddSystem<engine::AudioSystem>(std::move(owned));
+        mixer = &test_support::InstallSilentMixer(world);
+        system = world.GetSystem<engine::AudioSystem>();
     }
 
     AudioSource* MakeSource(const char* objectName) {

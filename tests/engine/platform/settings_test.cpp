@@ -8,13 +8,13 @@
 #include <map>
 
 #include "engine/core/log.h"
-#include "tests/engine/store/temp_folder.h"
+#include "tests/support/files.h"
 
 namespace engine {
 namespace {
 
-using store_test::TempFolder;
-using store_test::WriteBytes;
+using test_support::TempFolder;
+using test_support::WriteFile;
 
 const std::string kKeyA = "A" + std::string(85, 'a');
 const std::string kKeyB = "B" + std::string(85, 'b');
@@ -31,7 +31,7 @@ class SettingsTest : public ::testing::Test {
 protected:
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const std::filesystem::path file = folder.path() / name;
-        WriteBytes(file, text);
+        WriteFile(file, text);
         return file;
     }
     std::filesystem::path Defaults() {

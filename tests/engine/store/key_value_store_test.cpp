@@ -8,13 +8,13 @@
 
 #include "engine/core/log.h"
 #include "tests/engine/store/sql_helper.h"
-#include "tests/engine/store/temp_folder.h"
+#include "tests/support/files.h"
 
 namespace engine {
 namespace {
 
 using store_test::SqlConnection;
-using store_test::TempFolder;
+using test_support::TempFolder;
 
 class StoreFileTest : public ::testing::Test {
 protected:
@@ -239,7 +239,7 @@ TEST_F(StoreFileTest, UnreadableRowIsReportedKeptAndClearedOnlyByDeletes) {
 }
 
 TEST_F(StoreFileTest, StoreThatCannotMakeItsFolderWorksFromMemory) {
-    store_test::WriteBytes(folder_.path() / "plain_file", "x");
+    test_support::WriteFile(folder_.path() / "plain_file", "x");
     const auto blocked = folder_.path() / "plain_file" / "sub" / "store.db";
     LogCapture log;
     auto store = KeyValueStore::OpenFile(blocked);

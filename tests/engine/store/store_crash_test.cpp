@@ -1,8 +1,6 @@
 // A process killed at any moment leaves a store file that opens cleanly and holds every commit it
 // reported.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,59 +9,14 @@
 
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
-#include "tests/engine/store/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/reporting_child.h"
 
 namespace engine {
 namespace {
 
-using store_test::TempFolder;
-
-// Reads one reported number; false at the end of the pipe.
-bool ReadReport(int fd, int& value) {
-    char* into = reinterpret_cast<char*>(&value);
-    size_t got = 0;
-    while (got < sizeof value) {
-        const ssize_t n = read(fd, into + got, sizeof value - got);
-        if (n <= 0) return false;
-        got += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-struct Child {
-    pid_t pid;
-    int reports;  // read end of the pipe the child reports on
-};
-
-// Runs `work` in a child process that reports numbers through `report`. The work must not return
-// (a store it holds would be closed, which commits), so it ends waiting to be killed.
-template <typename Work>
-Child StartChild(Work work) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        auto report = [fd = fds[1]](int value) {
-            if (write(fd, &value, sizeof value) != sizeof value) _exit(2);
-        };
-        work(report);
-        _exit(3);
-    }
-    close(fds[1]);
-    return {pid, fds[0]};
-}
-
-// Kills the child and returns the last number it reported.
-int KillAndDrain(const Child& child) {
-    kill(child.pid, SIGKILL);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    int last = 0;
-    for (int value; ReadReport(child.reports, value);) last = value;
-    close(child.reports);
-    return last;
-}
+using test_support::ReportingChild;
+using test_support::TempFolder;
 
 TEST(StoreCrash, KilledWriterLeavesEveryReportedCommit) {
     TempFolder folder;
@@ -71,7 +24,7 @@ TEST(StoreCrash, KilledWriterLeavesEveryReportedCommit) {
     std::mt19937 random(7);
     for (int round = 0; round < 5; ++round) {
         const int start = KeyValueStore::OpenFile(file)->GetInt("n");
-        Child child = StartChild([&](auto report) {
+        ReportingChild child([&](const ReportingChild::Report& report) {
             auto store = KeyValueStore::OpenFile(file);
             for (int i = start + 1;; ++i) {
                 store->SetInt("n", i);
@@ -82,10 +35,10 @@ TEST(StoreCrash, KilledWriterLeavesEveryReportedCommit) {
         });
         // Let it run a while, then kill it at an arbitrary point of its loop.
         int reported = 0;
-        while (reported < start + 50 && ReadReport(child.reports, reported)) {
+        while (reported < start + 50 && child.Next(reported)) {
         }
         usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
-        const int last = std::max(reported, KillAndDrain(child));
+        const int last = std::max(reported, child.KillAndDrain());
 
         LogCapture log;
         auto store = KeyValueStore::OpenFile(file);
@@ -103,7 +56,7 @@ TEST(StoreCrash, KilledWriterLeavesEveryReportedCommit) {
 TEST(StoreCrash, OnlyWritesNotYetCommittedAreLost) {
     TempFolder folder;
     const auto file = folder.path() / "store.db";
-    Child child = StartChild([&](auto report) {
+    ReportingChild child([&](const ReportingChild::Report& report) {
         auto store = KeyValueStore::OpenFile(file);
         store->SetInt("committed", 1);
         store->Flush();
@@ -111,11 +64,12 @@ TEST(StoreCrash, OnlyWritesNotYetCommittedAreLost) {
         store->Tick(0.0);
         store->Tick(0.5);
         report(1);
+        // Returning would close the store, which commits.
         for (;;) pause();
     });
     int reported = 0;
-    ASSERT_TRUE(ReadReport(child.reports, reported));
-    KillAndDrain(child);
+    ASSERT_TRUE(child.Next(reported));
+    child.KillAndDrain();
 
     auto store = KeyValueStore::OpenFile(file);
     EXPECT_EQ(store->GetInt("committed"), 1);

@@ -11,16 +11,15 @@
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
 #include "tests/engine/store/sql_helper.h"
-#include "tests/engine/store/temp_folder.h"
+#include "tests/support/files.h"
 
 namespace engine {
 namespace {
 
-using store_test::FilesStartingWith;
-using store_test::ReadBytes;
 using store_test::SqlConnection;
-using store_test::TempFolder;
-using store_test::WriteBytes;
+using test_support::ReadFile;
+using test_support::TempFolder;
+using test_support::WriteFile;
 
 std::string RandomBytes(size_t count, unsigned seed) {
     std::mt19937 random(seed);
@@ -38,8 +37,10 @@ void WriteRealStoreWithManyKeys(const std::filesystem::path& file) {
 // The set-aside databases, without the logs that moved with them.
 std::vector<std::filesystem::path> SetAsideDatabases(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;
-    for (const auto& path : FilesStartingWith(folder, "store.db.corrupt-")) {
-        if (!path.string().ends_with("-wal")) found.push_back(path);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("store.db.corrupt-") && !name.ends_with("-wal"))
+            found.push_back(entry.path());
     }
     return found;
 }
@@ -61,7 +62,7 @@ protected:
 
 TEST_P(UnreadableStoreFileTest, IsMovedAsideUnchangedAndAnEmptyStoreStarts) {
     GetParam().make(file_);
-    const std::string original = ReadBytes(file_);
+    const std::string original = ReadFile(file_);
 
     LogCapture log;
     {
@@ -72,7 +73,7 @@ TEST_P(UnreadableStoreFileTest, IsMovedAsideUnchangedAndAnEmptyStoreStarts) {
 
     const auto aside = SetAsideDatabases(folder_.path());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadBytes(aside[0]), original);
+    EXPECT_EQ(ReadFile(aside[0]), original);
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
     const std::string& message = log.entries().back().text;
     EXPECT_NE(message.find("\"" + file_.string() + "\""), std::string::npos) << message;
@@ -86,9 +87,9 @@ TEST_P(UnreadableStoreFileTest, IsMovedAsideUnchangedAndAnEmptyStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UnreadableStoreFileTest,
     ::testing::Values(
-        UnreadableCase{"RandomBytes", [](const auto& f) { WriteBytes(f, RandomBytes(4096, 1)); }},
-        UnreadableCase{"FewRandomBytes", [](const auto& f) { WriteBytes(f, RandomBytes(7, 2)); }},
-        UnreadableCase{"Text", [](const auto& f) { WriteBytes(f, "not a database\n"); }},
+        UnreadableCase{"RandomBytes", [](const auto& f) { WriteFile(f, RandomBytes(4096, 1)); }},
+        UnreadableCase{"FewRandomBytes", [](const auto& f) { WriteFile(f, RandomBytes(7, 2)); }},
+        UnreadableCase{"Text", [](const auto& f) { WriteFile(f, "not a database\n"); }},
         UnreadableCase{"AnotherProgramsDatabase",
                        [](const auto& f) { SqlConnection(f).Exec("CREATE TABLE scores (x)"); }},
         UnreadableCase{"OurTableWithOtherColumns",
@@ -98,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"DamagedPages",
                        [](const auto& f) {
                            WriteRealStoreWithManyKeys(f);
-                           std::string bytes = ReadBytes(f);
+                           std::string bytes = ReadFile(f);
                            ASSERT_GT(bytes.size(), 5u * 4096u);
                            bytes.replace(2 * 4096, 3 * 4096, RandomBytes(3 * 4096, 3));
-                           WriteBytes(f, bytes);
+                           WriteFile(f, bytes);
                        }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -109,16 +110,16 @@ TEST(StoreRecovery, UnreadableFileMovesWithItsLogUnderItsOwnName) {
     TempFolder folder;
     const auto file = folder.path() / "store.db";
     for (unsigned round = 0; round < 2; ++round) {
-        WriteBytes(file, RandomBytes(4096, round));
-        WriteBytes(file.string() + "-wal", RandomBytes(4096, 10 + round));
+        WriteFile(file, RandomBytes(4096, round));
+        WriteFile(file.string() + "-wal", RandomBytes(4096, 10 + round));
         LogCapture log;
         KeyValueStore::OpenFile(file)->SetInt("round", static_cast<int>(round));
     }
     // Both broken files are kept, each with its own log; the fresh store is untouched by either.
     const auto aside = SetAsideDatabases(folder.path());
     ASSERT_EQ(aside.size(), 2u);
-    EXPECT_NE(ReadBytes(aside[0].string() + "-wal"), ReadBytes(aside[1].string() + "-wal"));
-    for (const auto& path : aside) EXPECT_EQ(ReadBytes(path.string() + "-wal").size(), 4096u);
+    EXPECT_NE(ReadFile(aside[0].string() + "-wal"), ReadFile(aside[1].string() + "-wal"));
+    for (const auto& path : aside) EXPECT_EQ(ReadFile(path.string() + "-wal").size(), 4096u);
     LogCapture log;
     EXPECT_EQ(KeyValueStore::OpenFile(file)->GetInt("round", -1), 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include "core/crystal_api.h"
-#include "core/wallet_api.h"
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
@@ -15,40 +13,12 @@
 #include "games/helix/helix_content.h"
 #include "games/helix/helix_game.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/counting_money.h"
 
 namespace helix::testing {
 
-class CountingWallet : public core::WalletApi {
-public:
-    int coins = 0;
-    int payments = 0;
-    void Awake() override { engine::Instance<core::WalletApi>::Set(this); }
-    int AddCurrency(int value, bool) override {
-        coins += value;
-        ++payments;
-        return value;
-    }
-    bool CanBuy(int price) const override { return coins >= price; }
-    int GetCurrency() const override { return coins; }
-    void ShowCoinCounter() override {}
-    // The video-reward buttons find no dialogs and no videos here.
-    void PlayDeny() override {}
-    void ShowRewardDialog(core::TypeOfReward, bool) override {}
-    void SetTimeBasedItem(core::TimeBasedItem*, bool) override {}
-    void SetCurrentRewardType(core::TypeOfReward) override {}
-    void RewardDialogYes(bool) override {}
-    void CloseRewardDialog() override {}
-    void FreeReward() override {}
-    void VideoReward() override {}
-};
-
-class CountingCrystals : public core::CrystalApi {
-public:
-    int crystals = 0;
-    void Awake() override { engine::Instance<core::CrystalApi>::Set(this); }
-    void AddCustomCurrency(int value) override { crystals += value; }
-    int GetCurrentValue() const override { return crystals; }
-};
+using test_support::CountingCrystals;
+using test_support::CountingWallet;
 
 class HelixFixture : public ::testing::Test {
 protected:

@@ -33,7 +33,7 @@ TEST_F(HelixGameTest, EveryRingPassedPaysTheLevelsCoinsAndFloatsItsLabel) {
         Ring(1).ThrowBlock(false);
         Ring(1).ThrowBlock(false);  // a ring pays once
         EXPECT_EQ(wallet->coins, 2 * row.coins);
-        EXPECT_EQ(wallet->payments, 2);
+        EXPECT_EQ(wallet->paid.size(), 2u);
         EXPECT_EQ(game->blocksWasPassed(), 2);
         ASSERT_EQ(game->rewardsParent->childCount(), 2u);
         EXPECT_EQ(game->rewardsParent->child(0)->GetComponent<engine::Label>()->text,
