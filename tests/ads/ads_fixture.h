@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/scripted_ad_sdk.h"
+#include "tests/support/headless_world.h"
 
 namespace ads_test {
 
@@ -25,7 +26,7 @@ public:
     int runs = 0;
 };
 
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public test_support::HeadlessTest {
 protected:
     void SetUp() override {
         engine::Object* object = world.CreateObject("Ads");
@@ -52,8 +53,6 @@ protected:
         return world.CreateObject(name)->AddComponent<Counter>();
     }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     platform::ScriptedAdSdk& sdk = platform::ScriptedAdSdk::Install(world);
     ads::AdsManager* facade = nullptr;
     ads::AppLovinMediationManager* provider = nullptr;

@@ -6,13 +6,14 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
 using catalogue::LoadingScreen;
 using catalogue::LoadLevelOnClickAsync;
 
-class SceneLoadingTest : public ::testing::Test {
+class SceneLoadingTest : public test_support::HeadlessTest {
 protected:
     void SetUp() override {
         world.scenes().Register("Main", 0, [this](engine::World& w, engine::Scene&) {
@@ -41,8 +42,6 @@ protected:
     engine::Object* overlay() { return LoadingScreen::Instance()->loadingScreen.get(); }
     std::string caption() { return LoadingScreen::Instance()->loadingLabel->text; }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::Button* button = nullptr;
     LoadLevelOnClickAsync* loader = nullptr;
     int gameBuilds = 0;

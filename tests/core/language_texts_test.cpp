@@ -14,6 +14,7 @@
 #include "platform/headless/headless_runner.h"
 #include "services/language_changer.h"
 #include "tests/support/files.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST(LanguageTextTableTest, ABrokenFileOrRowIsNamedInTheLogAndLosesOnlyThatRow) 
 }
 
 // A label with texts in both languages, one with no Russian text and one with no widget.
-class LanguageChangerTest : public ::testing::Test {
+class LanguageChangerTest : public test_support::HeadlessTest {
 protected:
     LanguageChangerTest() {
         engine::Object* screen = world.CreateObject("Screen");
@@ -134,8 +135,6 @@ protected:
         changer->labelsLanguageInfo = {
             {both, "Играть", "Play"}, {englishOnly, "", "Shop"}, {nullptr, "Нет", "None"}};
     }
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::Label* both = nullptr;
     engine::Label* englishOnly = nullptr;
     services::LanguageChanger* changer = nullptr;

@@ -20,7 +20,7 @@ namespace {
 
 // An effect with two particle systems, a sound and a buzz, on a world whose mixer and vibrator
 // write down what they were asked.
-class EffectTest : public ::testing::Test {
+class EffectTest : public test_support::HeadlessTest {
 protected:
     EffectTest() {
         mixer = &test_support::InstallSilentMixer(world);
@@ -54,8 +54,6 @@ protected:
     }
     void RealSeconds(float seconds) { runner.RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::NullAudioMixer* mixer = nullptr;
     platform::RecordingVibration* vibrator = nullptr;
     services::CustomParticle_Simple* effect = nullptr;

@@ -18,7 +18,7 @@ namespace services_test {
 
 using test_support::Clip;
 
-class SoundFixture : public ::testing::Test {
+class SoundFixture : public test_support::HeadlessTest {
 protected:
     SoundFixture() {
         mixer = &test_support::InstallSilentMixer(world);
@@ -64,8 +64,6 @@ protected:
         return false;
     }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::NullAudioMixer* mixer = nullptr;
     std::shared_ptr<engine::AudioClip> squish;
     std::shared_ptr<engine::AudioClip> pop;

@@ -16,13 +16,12 @@
 #include "services/open_bonus_panel.h"
 #include "services/open_url.h"
 #include "services/tween_animation.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
-class UiHelpersTest : public ::testing::Test {
+class UiHelpersTest : public test_support::HeadlessTest {
 protected:
-    engine::World world;
-    platform::HeadlessRunner runner{world};
 };
 
 TEST_F(UiHelpersTest, OpenUrlOpensHttpsAddressesOnly) {

@@ -10,10 +10,11 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/ui/tweens.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
-class BoneResizerTest : public ::testing::Test {
+class BoneResizerTest : public test_support::HeadlessTest {
 protected:
     BoneResizerTest() {
         engine::Object* wall = world.CreateObject("Wall");
@@ -38,8 +39,6 @@ protected:
     }
     float height() const { return part->transform().localScale().y; }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::Object* part = nullptr;
     slime::BoneResizer* resizer = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "platform/headless/headless_runner.h"
 #include "slime/additional_settings.h"
 #include "slime/mesh_deformer.h"
+#include "tests/support/headless_world.h"
 
 namespace slime_test {
 
@@ -32,7 +33,7 @@ public:
     std::map<int, glm::vec3> points;
 };
 
-class DeformerFixture : public ::testing::Test {
+class DeformerFixture : public test_support::HeadlessTest {
 protected:
     // The deformer's frame is the world's, so local and world points are the same.
     void MakeSlime(const std::vector<glm::vec3>& vertices,
@@ -67,8 +68,6 @@ protected:
 
     void Frame(int count = 1) { runner.RunFrames(count); }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::Object* slime = nullptr;
     std::shared_ptr<engine::Mesh> mesh;
     slime::MeshDeformer* deformer = nullptr;

@@ -14,12 +14,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "platform/headless/headless_runner.h"
 #include "slime/mesh_deform.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
 const std::vector<glm::vec3> kRow = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {-1.5f, 0, 0}};
 
-class SlimeMeshTest : public ::testing::Test {
+class SlimeMeshTest : public test_support::HeadlessTest {
 protected:
     SlimeMeshTest() {
         engine::Object* cam = world.CreateObject("Camera");
@@ -41,9 +42,6 @@ protected:
         const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint(worldPoint);
         world.input().MouseButtonDown(glm::vec2(screen));
     }
-
-    engine::World world;
-    platform::HeadlessRunner runner{world};
 };
 
 TEST_F(SlimeMeshTest, PointerPullsVerticesWithinReachAndNotThoseExactlyAtIt) {

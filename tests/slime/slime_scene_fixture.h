@@ -10,10 +10,11 @@
 #include "slime/mesh_deformer.h"
 #include "slime/slime_scene.h"
 #include "slime/slime_settings.h"
+#include "tests/support/headless_world.h"
 
 namespace slime_test {
 
-class SlimeSceneFixture : public ::testing::Test {
+class SlimeSceneFixture : public test_support::HeadlessTest {
 protected:
     void Build(slime::SlimeSceneOptions options = {}) {
         world.scenes().Register("Slime", 0, [options](engine::World& w, engine::Scene&) {
@@ -40,8 +41,6 @@ protected:
         return n;
     }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     slime::MeshDeformer* deformer = nullptr;
     slime::SlimeSettings* settings = nullptr;
 };

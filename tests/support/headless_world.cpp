@@ -13,6 +13,13 @@
 
 namespace test_support {
 
+void Tap(engine::World& world, platform::HeadlessRunner& runner, glm::vec2 pixel) {
+    world.input().PointerDown(0, pixel);
+    runner.RunFrame();
+    world.input().PointerUp(0, pixel);
+    runner.RunFrames(2);
+}
+
 engine::WorldConfig SavedAt(const std::filesystem::path& file) {
     engine::WorldConfig config;
     config.store = engine::KeyValueStore::OpenFile(file);

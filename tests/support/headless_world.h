@@ -1,7 +1,10 @@
 #pragma once
 // Worlds on the headless back end as the program makes them: on a save file, with a silent
 // mixer, the shipped settings and the scripted ad SDK.
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
@@ -9,10 +12,24 @@
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
+#include "platform/headless/headless_runner.h"
 #include "platform/headless/recording_screen_sleep.h"
 #include "platform/headless/scripted_ad_sdk.h"
 
 namespace test_support {
+
+// A finger down on one frame and up on the next at a pixel of the screen, then two frames for
+// what the tap opens.
+void Tap(engine::World& world, platform::HeadlessRunner& runner, glm::vec2 pixel);
+
+// A test on a fresh world on the headless back end, stepped at 1/60 s a frame.
+class HeadlessTest : public ::testing::Test {
+protected:
+    void Tap(glm::vec2 pixel) { test_support::Tap(world, runner, pixel); }
+
+    engine::World world;
+    platform::HeadlessRunner runner{world};
+};
 
 // The name of the save file in the program's data folder.
 inline constexpr const char* kSaveFile = "progress.db";

@@ -18,10 +18,7 @@ MainScene::MainScene(engine::WorldConfig config)
 }
 
 void MainScene::Tap(glm::vec2 pixel) {
-    world.input().PointerDown(0, pixel);
-    runner.RunFrame();
-    world.input().PointerUp(0, pixel);
-    runner.RunFrames(2);
+    test_support::Tap(world, runner, pixel);
 }
 
 }  // namespace test_support

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/screen_capture.h"
+#include "tests/support/image_compare.h"
 
 // Mesa's software rasteriser keeps a few allocations for the life of the process; the debug
 // build's leak checker is told they are the driver's, not ours.
@@ -38,6 +39,10 @@ void OffscreenTest::SetUp() {
     std::string why;
     offscreen = OffscreenWorld(&why);
     ASSERT_NE(offscreen, nullptr) << why;
+}
+
+void OffscreenTest::ExpectFrameMatches(int frames, const std::string& name) {
+    ExpectMatchesReference(*RenderFrames(*offscreen, frames), references, name);
 }
 
 std::shared_ptr<engine::Texture2D> RenderFrames(engine::World& world, int frames) {

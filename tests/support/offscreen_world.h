@@ -28,7 +28,12 @@ class OffscreenTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
+    // Steps `frames` frames and compares the last one with the reference `name` (see
+    // `ExpectMatchesReference`), kept in `references`.
+    void ExpectFrameMatches(int frames, const std::string& name);
+
     std::unique_ptr<engine::World> offscreen;
+    std::string references = "tests/platform/sdl/references";
 };
 
 }  // namespace test_support

@@ -33,7 +33,7 @@ inline AchieveInfo Row(core::TypeAchive type, std::array<float, 5> levels,
     return info;
 }
 
-class AchievementsFixture : public ::testing::Test {
+class AchievementsFixture : public test_support::HeadlessTest {
 protected:
     AchievementsFixture() {
         test_support::InstallSilentMixer(world);
@@ -67,8 +67,6 @@ protected:
         return *entry;
     }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     economy::RewardedVideoController* wallet = nullptr;
     economy::CustomCurrencyData* crystals = nullptr;
     core::LanguageTexts* texts = nullptr;

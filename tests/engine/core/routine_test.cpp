@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ struct Flag : engine::AsyncOperation {
     bool isDone() const override { return done; }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public test_support::HeadlessTest {
 protected:
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     Owner* owner = world.CreateObject("Owner")->AddComponent<Owner>();
 };
 

@@ -19,6 +19,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ public:
     }
 };
 
-class ClothTest : public ::testing::Test {
+class ClothTest : public test_support::HeadlessTest {
 protected:
     ClothTest() {
         object->transform().SetPosition({0.5f, 1.0f, 2.0f});
@@ -64,8 +65,6 @@ protected:
                              t.TransformPoint(mesh->vertices()[i]));
     }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::Object* object = world.CreateObject("Slime");
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>(engine::MakeDiscGrid(1.0f, kRings));
     engine::SkinnedMeshRenderer* renderer = object->AddComponent<engine::SkinnedMeshRenderer>();
@@ -263,7 +262,7 @@ TEST_F(ClothEdgeTest, MovingTheObjectSwingsTheClothBehindIt) {
 }
 
 // A finer disc whose mesh is written by the test, followed at once by a cloth that smooths.
-class ClothSmoothingTest : public ::testing::Test {
+class ClothSmoothingTest : public test_support::HeadlessTest {
 protected:
     static constexpr int kFineRings = 20;
     static constexpr float kEdge = 1.0f / kFineRings;
@@ -297,8 +296,6 @@ protected:
         return turned;
     }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::Object* object = world.CreateObject("Slime");
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>(engine::MakeDiscGrid(1.0f, kFineRings));
     const Mesh rest = *mesh;

@@ -7,12 +7,13 @@
 
 #include "engine/core/world.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/headless_world.h"
 
 namespace {
 
 using engine::ParticleSystem;
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public test_support::HeadlessTest {
 protected:
     // A system that only does what the test asks: no steady stream, long-lived particles.
     ParticleSystem* MakeSystem(engine::Object* object) {
@@ -22,8 +23,6 @@ protected:
         return ps;
     }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::Object* object = world.CreateObject("Effect");
     ParticleSystem* system = MakeSystem(object);
 };

@@ -6,11 +6,12 @@
 #include "engine/scene/data_folder.h"
 #include "engine/ui/ui_root.h"
 #include "tests/games/helix/helix_fixture.h"
+#include "tests/support/headless_world.h"
 
 namespace helix::testing {
 namespace {
 
-class HelixMainSceneTest : public ::testing::Test {
+class HelixMainSceneTest : public test_support::HeadlessTest {
 protected:
     void SetUp() override {
         RegisterHelix(world, engine::DataFolder());
@@ -27,19 +28,10 @@ protected:
         runner.RunFrames(2);
         ASSERT_NE(game, nullptr);
     }
-    // A finger down on one frame and up on the next, at a pixel of the 720 x 1280 screen.
-    void Tap(glm::vec2 pixel) {
-        world.input().PointerDown(0, pixel);
-        runner.RunFrame();
-        world.input().PointerUp(0, pixel);
-        runner.RunFrames(2);
-    }
     bool Open() const {
         return game->helixGameObj->activeSelf() && game->helixGameObjUI->activeSelf();
     }
 
-    engine::World world;
-    platform::HeadlessRunner runner{world};
     engine::Camera* mainCamera = nullptr;
     HelixGame* game = nullptr;
 };

@@ -7,31 +7,17 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/ad_callback_log.h"
+#include "tests/support/headless_world.h"
 
 namespace platform {
 namespace {
 
-class Owner : public engine::Component {};
-
-class ScriptedAdSdkTest : public ::testing::Test {
+class ScriptedAdSdkTest : public test_support::HeadlessTest {
 protected:
     void SetUp() override {
-        owner = world.CreateObject("Owner")->AddComponent<Owner>();
-        auto& c = sdk.callbacks();
-        c.initialized.Add(owner, "log", [this] { Note("initialized"); });
-        c.rewardedLoaded.Add(owner, "log", [this](const std::string&) { Note("loaded"); });
-        c.rewardedLoadFailed.Add(owner, "log", [this](const std::string&, int code) {
-            Note("loadFailed " + std::to_string(code));
-        });
-        c.rewardedDisplayFailed.Add(owner, "log", [this](const std::string&, int code) {
-            Note("displayFailed " + std::to_string(code));
-        });
-        c.rewardedDisplayed.Add(owner, "log", [this](const std::string&) { Note("displayed"); });
-        c.rewardedRewardReceived.Add(owner, "log", [this](const std::string&) { Note("reward"); });
-        c.rewardedHidden.Add(owner, "log", [this](const std::string&) { Note("hidden"); });
-    }
-    void Note(std::string what) {
-        seen.push_back(std::to_string(world.time().frameCount) + " " + what);
+        calls = world.CreateObject("Owner")->AddComponent<test_support::AdCallbackLog>();
+        calls->Listen(sdk, true);
     }
     void Start() {
         sdk.SetSdkKey("key");
@@ -39,39 +25,37 @@ protected:
         runner.RunFrame();
         sdk.LoadRewardedAd("r");
         runner.RunFrame();
-        seen.clear();
+        calls->lines.clear();
     }
 
-    engine::World world;
-    HeadlessRunner runner{world};
     ScriptedAdSdk& sdk = ScriptedAdSdk::Install(world);
-    Owner* owner = nullptr;
-    std::vector<std::string> seen;
+    test_support::AdCallbackLog* calls = nullptr;
 };
 
 TEST_F(ScriptedAdSdkTest, AnswersComeOnALaterFrameAndAShowUsesTheLoadedAd) {
     sdk.LoadRewardedAd("r");  // before the start
     sdk.SetSdkKey("key");
     sdk.Initialize();
-    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(calls->lines.empty());
     runner.RunFrame();
-    EXPECT_EQ(seen, (std::vector<std::string>{"0 loadFailed -1", "0 initialized"}));
+    EXPECT_EQ(calls->lines, (std::vector<std::string>{"0 loadFailed -1", "0 initialized"}));
 
-    seen.clear();
+    calls->lines.clear();
     sdk.LoadRewardedAd("r");
     sdk.LoadRewardedAd("r");  // already loading: one answer
     EXPECT_FALSE(sdk.IsRewardedAdReady("r"));
     runner.RunFrame();
-    EXPECT_EQ(seen, (std::vector<std::string>{"1 loaded"}));
+    EXPECT_EQ(calls->lines, (std::vector<std::string>{"1 loaded"}));
     EXPECT_TRUE(sdk.IsRewardedAdReady("r"));
 
-    seen.clear();
+    calls->lines.clear();
     sdk.QueueShow(AdShowOutcome::ClosedEarly);
     sdk.ShowRewardedAd("r");
     EXPECT_FALSE(sdk.IsRewardedAdReady("r"));
     sdk.ShowRewardedAd("r");  // nothing loaded any more
     runner.RunFrame();
-    EXPECT_EQ(seen, (std::vector<std::string>{"2 displayed", "2 hidden", "2 displayFailed -2"}));
+    EXPECT_EQ(calls->lines,
+              (std::vector<std::string>{"2 displayed", "2 hidden", "2 displayFailed -2"}));
     EXPECT_EQ(sdk.CountCalls("ShowRewardedAd r"), 2u);
 }
 
@@ -86,13 +70,13 @@ TEST_F(ScriptedAdSdkTest, TheGameStandsStillUntilTheScriptEndsTheAd) {
     EXPECT_TRUE(sdk.IsShowingFullScreenAd());
     const double scaledAtShow = world.time().time;
     runner.RunFrames(8);  // frames 2 to 9
-    EXPECT_TRUE(seen.empty()) << "no outcome yet";
+    EXPECT_TRUE(calls->lines.empty()) << "no outcome yet";
     EXPECT_TRUE(sdk.IsShowingFullScreenAd());
     EXPECT_EQ(world.time().time, scaledAtShow);
     runner.RunFrame();  // the script's frame: the player has watched to the end
     EXPECT_FALSE(sdk.IsShowingFullScreenAd());
     EXPECT_EQ(world.time().timeScale, 0.5f);
-    EXPECT_EQ(seen, (std::vector<std::string>{"10 displayed", "10 reward", "10 hidden"}));
+    EXPECT_EQ(calls->lines, (std::vector<std::string>{"10 displayed", "10 reward", "10 hidden"}));
 }
 
 TEST_F(ScriptedAdSdkTest, WithoutAKeyTheSdkNeverStarts) {
@@ -100,7 +84,7 @@ TEST_F(ScriptedAdSdkTest, WithoutAKeyTheSdkNeverStarts) {
     sdk.Initialize();
     runner.RunFrames(3);
     EXPECT_FALSE(sdk.IsInitialized());
-    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(calls->lines.empty());
     EXPECT_TRUE(log.Contains("The ad SDK was started without an SDK key; ads stay off"));
 }
 

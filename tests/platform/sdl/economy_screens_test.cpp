@@ -14,15 +14,11 @@
 #include "engine/ui/ui_root.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
 #include "tests/support/headless_world.h"
-#include "tests/support/image_compare.h"
 #include "tests/support/offscreen_world.h"
 
 namespace {
 
-using test_support::ExpectMatchesReference;
 using test_support::RenderFrames;
-
-constexpr const char* kReferences = "tests/platform/sdl/references";
 
 class EconomyScreens : public test_support::OffscreenTest {};
 
@@ -44,12 +40,12 @@ TEST_F(EconomyScreens, VideoRewardDialogAndTheTestAdItStarts) {
 
     auto* button = world.Find("CoinVideoButton")->GetComponent<core::TimeBasedItem>();
     button->ShowUserDialog();
-    ExpectMatchesReference(*RenderFrames(world, 30), kReferences, "economy_video_reward_dialog");
+    ExpectFrameMatches(30, "economy_video_reward_dialog");
 
     economy::RewardedVideoController::Instance()->RewardDialogYesInspector();
     ASSERT_TRUE(sdk.IsShowingFullScreenAd());
     // Two seconds into the countdown.
-    ExpectMatchesReference(*RenderFrames(world, 120), kReferences, "economy_test_ad_rewarded");
+    ExpectFrameMatches(120, "economy_test_ad_rewarded");
 }
 
 }  // namespace

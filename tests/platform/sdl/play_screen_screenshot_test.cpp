@@ -15,15 +15,11 @@
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
 #include "tests/support/headless_world.h"
-#include "tests/support/image_compare.h"
 #include "tests/support/offscreen_world.h"
 
 namespace {
 
-using test_support::ExpectMatchesReference;
 using test_support::RenderFrames;
-
-constexpr const char* kReferences = "tests/platform/sdl/references";
 
 class PlayScreenScreenshots : public test_support::OffscreenTest {};
 
@@ -46,14 +42,14 @@ TEST_F(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
         items->CreateObjects(count);
         RenderFrames(world, 1);
     }
-    ExpectMatchesReference(*RenderFrames(world, 40), kReferences, "play_screen");
+    ExpectFrameMatches(40, "play_screen");
 
     game->OpenColorPanel();
-    ExpectMatchesReference(*RenderFrames(world, 2), kReferences, "play_screen_colour");
+    ExpectFrameMatches(2, "play_screen_colour");
     game->OpenSettings();
-    ExpectMatchesReference(*RenderFrames(world, 2), kReferences, "play_screen_stiffness");
+    ExpectFrameMatches(2, "play_screen_stiffness");
     game->OpenSounds();
-    ExpectMatchesReference(*RenderFrames(world, 2), kReferences, "play_screen_sounds");
+    ExpectFrameMatches(2, "play_screen_sounds");
     game->CloseSounds();
 
     // The achievements window from its button, over the whole screen.
@@ -64,7 +60,7 @@ TEST_F(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     world.input().PointerDown(0, button);
     RenderFrames(world, 1);
     world.input().PointerUp(0, button);
-    ExpectMatchesReference(*RenderFrames(world, 2), kReferences, "play_screen_achievements");
+    ExpectFrameMatches(2, "play_screen_achievements");
 }
 
 }  // namespace

@@ -9,11 +9,6 @@
 
 namespace {
 
-using test_support::ExpectMatchesReference;
-using test_support::RenderFrames;
-
-constexpr const char* kReferences = "tests/platform/sdl/references";
-
 class ReferenceScene : public test_support::OffscreenTest {};
 
 TEST_F(ReferenceScene, LooksAsRecorded) {
@@ -21,7 +16,7 @@ TEST_F(ReferenceScene, LooksAsRecorded) {
     platform::RegisterReferenceScene(world);
     ASSERT_TRUE(world.scenes().LoadSceneNow(platform::kReferenceScene));
     // The same frame as `squishbox --offscreen --scene RendererReference --screenshot 119:...`.
-    ExpectMatchesReference(*RenderFrames(world, 120), kReferences, "renderer_reference");
+    ExpectFrameMatches(120, "renderer_reference");
 }
 
 TEST(ImageCompare, AllowsSmallDriftButNotAMovedPicture) {

@@ -4,15 +4,11 @@
 
 #include "engine/core/world.h"
 #include "slime/slime_scene.h"
-#include "tests/support/image_compare.h"
 #include "tests/support/offscreen_world.h"
 
 namespace {
 
-using test_support::ExpectMatchesReference;
 using test_support::RenderFrames;
-
-constexpr const char* kReferences = "tests/platform/sdl/references";
 
 class SlimeScreenshots : public test_support::OffscreenTest {};
 
@@ -21,7 +17,7 @@ TEST_F(SlimeScreenshots, AtRestAndSquishedByFourFingers) {
     world.scenes().Register("Slime", 0,
                             [](engine::World& w, engine::Scene&) { slime::BuildSlime(w); });
     ASSERT_TRUE(world.scenes().LoadSceneNow("Slime"));
-    ExpectMatchesReference(*RenderFrames(world, 20), kReferences, "slime_rest");
+    ExpectFrameMatches(20, "slime_rest");
 
     // Four fingers a quarter of the way out from the middle, pulled outward over nine frames.
     const glm::vec2 middle = glm::vec2(world.screenSize()) * 0.5f;
@@ -36,7 +32,7 @@ TEST_F(SlimeScreenshots, AtRestAndSquishedByFourFingers) {
         }
         RenderFrames(world, 3);
     }
-    ExpectMatchesReference(*RenderFrames(world, 6), kReferences, "slime_squish");
+    ExpectFrameMatches(6, "slime_squish");
 }
 
 }  // namespace

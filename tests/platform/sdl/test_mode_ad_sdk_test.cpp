@@ -10,32 +10,19 @@
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_router.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/ad_callback_log.h"
+#include "tests/support/headless_world.h"
 
 namespace platform {
 namespace {
 
-class Owner : public engine::Component {};
-
-class TestModeAdSdkTest : public ::testing::Test {
+class TestModeAdSdkTest : public test_support::HeadlessTest {
 protected:
     void SetUp() override {
         world.scenes().Register("Empty", 0, [](engine::World&, engine::Scene&) {});
         world.scenes().LoadSceneNow("Empty");
-        owner = world.CreateObject("Owner")->AddComponent<Owner>();
-        auto& c = sdk.callbacks();
-        c.initialized.Add(owner, "log", [this] { seen.push_back("initialized"); });
-        c.rewardedLoaded.Add(owner, "log",
-                             [this](const std::string&) { seen.push_back("loaded"); });
-        c.rewardedLoadFailed.Add(owner, "log",
-                                 [this](const std::string&, int) { seen.push_back("noFill"); });
-        c.rewardedDisplayed.Add(owner, "log",
-                                [this](const std::string&) { seen.push_back("displayed"); });
-        c.rewardedRewardReceived.Add(owner, "log",
-                                     [this](const std::string&) { seen.push_back("reward"); });
-        c.rewardedHidden.Add(owner, "log",
-                             [this](const std::string&) { seen.push_back("hidden"); });
-        c.rewardedDisplayFailed.Add(owner, "log",
-                                    [this](const std::string&, int) { seen.push_back("failed"); });
+        calls = world.CreateObject("Owner")->AddComponent<test_support::AdCallbackLog>();
+        calls->Listen(sdk);
     }
     void RunSeconds(double seconds) { runner.RunFrames(static_cast<int>(seconds * 60 + 0.5)); }
     // Starts the SDK and loads a rewarded video.
@@ -46,14 +33,11 @@ protected:
         sdk.LoadRewardedAd("r");
         RunSeconds(1.1);
         ASSERT_TRUE(sdk.IsRewardedAdReady("r"));
-        seen.clear();
+        calls->lines.clear();
     }
 
-    engine::World world;
-    HeadlessRunner runner{world};
     TestModeAdSdk& sdk = TestModeAdSdk::Install(world);
-    Owner* owner = nullptr;
-    std::vector<std::string> seen;
+    test_support::AdCallbackLog* calls = nullptr;
 };
 
 TEST_F(TestModeAdSdkTest, StartAndLoadsTakeTimeAndAShowUsesTheAd) {
@@ -70,7 +54,7 @@ TEST_F(TestModeAdSdkTest, StartAndLoadsTakeTimeAndAShowUsesTheAd) {
     EXPECT_TRUE(sdk.IsRewardedAdReady("r"));
     sdk.ShowRewardedAd("r");
     EXPECT_FALSE(sdk.IsRewardedAdReady("r"));
-    EXPECT_EQ(seen, (std::vector<std::string>{"initialized", "loaded"}));
+    EXPECT_EQ(calls->lines, (std::vector<std::string>{"initialized", "loaded"}));
 }
 
 TEST_F(TestModeAdSdkTest, ALoadCanComeBackEmpty) {
@@ -100,7 +84,7 @@ TEST_F(TestModeAdSdkTest, RewardedAdCountsDownInRealTimeWhileTheGameStandsStill)
     gameButton->AddComponent<engine::Widget>();
     gameButton->AddComponent<engine::HitArea>();
     int gameClicks = 0;
-    gameButton->AddComponent<engine::Button>()->onClick.Add(owner, "count", [&] { ++gameClicks; });
+    gameButton->AddComponent<engine::Button>()->onClick.Add(calls, "count", [&] { ++gameClicks; });
     Ready();
     engine::UIRouter& router = engine::UIRouter::Of(world);
     EXPECT_EQ(router.HitTest({100, 1200}), gameButton);
@@ -118,7 +102,7 @@ TEST_F(TestModeAdSdkTest, RewardedAdCountsDownInRealTimeWhileTheGameStandsStill)
     EXPECT_GT(sdk.secondsLeft(), 0.5);
     RunSeconds(1.2);
     EXPECT_EQ(sdk.secondsLeft(), 0.0);
-    EXPECT_EQ(seen, (std::vector<std::string>{"displayed", "reward"}));
+    EXPECT_EQ(calls->lines, (std::vector<std::string>{"displayed", "reward"}));
 
     // The close button, centred under the card.
     runner.SetScript(
@@ -127,7 +111,7 @@ TEST_F(TestModeAdSdkTest, RewardedAdCountsDownInRealTimeWhileTheGameStandsStill)
     runner.RunFrames(4);
     EXPECT_FALSE(sdk.IsShowingFullScreenAd());
     EXPECT_EQ(world.time().timeScale, 1.0f);
-    EXPECT_EQ(seen, (std::vector<std::string>{"displayed", "reward", "hidden"}));
+    EXPECT_EQ(calls->lines, (std::vector<std::string>{"displayed", "reward", "hidden"}));
     EXPECT_EQ(router.modalPanel(), nullptr);
 }
 
@@ -140,7 +124,8 @@ TEST_F(TestModeAdSdkTest, ClosedEarlyPaysNothingAndScriptOutcomesEndTheAd) {
         {nullptr, {"displayed", "hidden"}},
         {"close", {"displayed", "hidden"}},
         {"complete", {"displayed", "reward", "hidden"}},
-        {"fail", {"displayed", "failed"}},
+        {"fail",
+         {"displayed", "displayFailed " + std::to_string(engine::ad_error::kDisplayFailed)}},
     };
     sdk.SetSdkKey("test-key");
     sdk.Initialize();
@@ -149,7 +134,7 @@ TEST_F(TestModeAdSdkTest, ClosedEarlyPaysNothingAndScriptOutcomesEndTheAd) {
         SCOPED_TRACE(c.outcome ? c.outcome : "close button");
         sdk.LoadRewardedAd("r");
         RunSeconds(1.1);
-        seen.clear();
+        calls->lines.clear();
         sdk.ShowRewardedAd("r");
         RunSeconds(1);
         if (c.outcome) {
@@ -161,14 +146,14 @@ TEST_F(TestModeAdSdkTest, ClosedEarlyPaysNothingAndScriptOutcomesEndTheAd) {
             sdk.CloseAd();
         }
         runner.RunFrames(2);
-        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(calls->lines, c.seen);
         EXPECT_FALSE(sdk.IsShowingFullScreenAd());
     }
 }
 
 TEST_F(TestModeAdSdkTest, BannerShowsAtTheBottomAndRefreshes) {
     int loads = 0;
-    sdk.callbacks().bannerLoaded.Add(owner, "count", [&](const std::string&) { ++loads; });
+    sdk.callbacks().bannerLoaded.Add(calls, "count", [&](const std::string&) { ++loads; });
     sdk.SetSdkKey("test-key");
     sdk.Initialize();
     RunSeconds(0.5);
