@@ -30,15 +30,6 @@ public:
     void CloseRewardDialog() override {}
     void FreeReward() override {}
     void VideoReward() override {}
-    void ShowCoinCounter() override {}
-    // The video-reward buttons find no dialogs and no videos here.
-    void PlayDeny() override {}
-    void ShowRewardDialog(core::TypeOfReward, bool) override {}
-    void SetTimeBasedItem(core::TimeBasedItem*, bool) override {}
-    void SetCurrentRewardType(core::TypeOfReward) override {}
-    void RewardDialogYes(bool) override {}
-    void FreeReward() override {}
-    void VideoReward() override {}
 
     int coins = 0;
     // What the payers asked to count toward the coin achievements.
