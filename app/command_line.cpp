@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <limits>
 
 namespace app {
 namespace {
@@ -20,6 +21,7 @@ const char* UsageText() {
            "  --offscreen             render with no display (screenshots in CI)\n"
            "  --scene NAME            open this scene instead of the main one\n"
            "  --data-dir DIR          keep progress in DIR\n"
+           "  --keep-data-dir         keep the temporary data folder of an unattended run\n"
            "  --seed N                seed every random stream\n"
            "  --fixed-dt S            run every frame as S seconds long\n"
            "  --frames N              stop after N frames\n"
@@ -54,6 +56,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) break;
         } else if (flag == "--data-dir") {
             if (!value(o.dataDir)) break;
+        } else if (flag == "--keep-data-dir") {
+            o.keepDataDir = true;
         } else if (flag == "--script") {
             if (!value(o.script)) break;
         } else if (flag == "--seed") {
@@ -70,8 +74,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--frames") {
             if (!value(v)) break;
             uint64_t n = 0;
-            if (!Number(v, n)) {
-                result.error = "--frames needs a whole number, not \"" + v + "\"";
+            // The headless runner counts frames in an int.
+            if (!Number(v, n) || n > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+                result.error = "--frames needs a whole number from 0 to " +
+                               std::to_string(std::numeric_limits<int>::max()) + ", not \"" + v +
+                               "\"";
             } else {
                 o.frames = n;
             }

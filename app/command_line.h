@@ -20,6 +20,9 @@ struct Options {
     bool help = false;
     std::string scene;    // empty: the scene with build index 0
     std::string dataDir;  // empty: the platform's data folder
+    // An unattended run without --data-dir works in a temporary folder, removed at exit unless
+    // this is set.
+    bool keepDataDir = false;
     uint64_t seed = 1;
     std::optional<double> fixedDt;   // seconds per frame; headless runs default to 1/60
     std::optional<uint64_t> frames;  // stop after this many frames

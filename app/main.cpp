@@ -1,8 +1,10 @@
 // squishbox: opens the game in a window, renders it with no display (--offscreen), or runs it
 // headless for scripts and tests.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -37,7 +39,27 @@ constexpr const char* kProduct = "squishbox";
 constexpr uint64_t kDefaultUnattendedFrames = 600;
 constexpr double kDefaultFixedFrameSeconds = 1.0 / 60.0;
 
+// The data folder of an unattended run that was given none: it goes when the run ends.
+class TemporaryDataFolder {
+public:
+    explicit TemporaryDataFolder(std::filesystem::path path) : path_(std::move(path)) {}
+    ~TemporaryDataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
 bool LoadScript(const std::string& path, std::vector<engine::ScriptEvent>& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        engine::log::Error("The script \"" + path + "\" is a folder, not a file");
+        return false;
+    }
     std::ifstream file(path);
     if (!file) {
         engine::log::Error("Cannot read the script \"" + path + "\"");
@@ -52,6 +74,28 @@ bool LoadScript(const std::string& path, std::vector<engine::ScriptEvent>& out) 
     return true;
 }
 
+// How many frames the run lasts; none for a window that runs until it is closed.
+std::optional<uint64_t> LastFrameCount(const app::Options& options) {
+    if (options.frames) return options.frames;
+    if (options.headless || options.offscreen) return kDefaultUnattendedFrames;
+    return std::nullopt;
+}
+
+// A screenshot asked for past the run's last frame would silently never be taken.
+bool ScreenshotsFallWithinTheRun(const app::Options& options) {
+    const std::optional<uint64_t> frames = LastFrameCount(options);
+    if (!frames || options.headless) return true;
+    for (const app::Screenshot& s : options.screenshots) {
+        if (s.frame >= *frames) {
+            engine::log::Error("--screenshot " + std::to_string(s.frame) + ":" + s.path +
+                               " is past the last frame of the run (" +
+                               std::to_string(*frames - 1) + "); add --frames");
+            return false;
+        }
+    }
+    return true;
+}
+
 int RunHeadless(engine::World& world, const app::Options& options,
                 std::vector<engine::ScriptEvent> script, engine::ScriptPlayer::OtherEvent ads) {
     if (!options.screenshots.empty()) {
@@ -62,7 +106,7 @@ int RunHeadless(engine::World& world, const app::Options& options,
     platform::HeadlessRunner runner(world, options.fixedDt.value_or(kDefaultFixedFrameSeconds));
     runner.SetScript(std::move(script));
     runner.SetOtherEventHandler(std::move(ads));
-    runner.RunFrames(static_cast<int>(options.frames.value_or(kDefaultUnattendedFrames)));
+    runner.RunFrames(static_cast<int>(*LastFrameCount(options)));
     world.store().Flush();
     engine::log::Info("ran " + std::to_string(world.time().frameCount) + " frames, state " +
                       std::to_string(world.StateHash()));
@@ -82,10 +126,9 @@ int RunWithWindow(engine::World& world, platform::SdlWindow& window, const app::
     platform::RunSettings settings;
     // Offscreen runs are for pictures and CI: repeatable frames, and an end.
     settings.fixedFrameSeconds = options.fixedDt;
-    settings.frames = options.frames;
-    if (options.offscreen) {
-        if (!settings.fixedFrameSeconds) settings.fixedFrameSeconds = kDefaultFixedFrameSeconds;
-        if (!settings.frames) settings.frames = kDefaultUnattendedFrames;
+    settings.frames = LastFrameCount(options);
+    if (options.offscreen && !settings.fixedFrameSeconds) {
+        settings.fixedFrameSeconds = kDefaultFixedFrameSeconds;
     }
     for (const app::Screenshot& s : options.screenshots)
         settings.screenshots.push_back({s.frame, s.path});
@@ -113,14 +156,24 @@ int main(int argc, char** argv) {
     engine::SystemLanguage::SetSystemLocale(platform::PreferredLocale());
     engine::SystemLanguage::Force(engine::ParseLanguageCode(options.language));
 
+    if (!ScreenshotsFallWithinTheRun(options)) return 2;
+    std::vector<engine::ScriptEvent> script;
+    if (!options.script.empty() && !LoadScript(options.script, script)) return 2;
+
     const bool unattended = options.headless || options.offscreen;
     const std::filesystem::path dataFolder = !options.dataDir.empty()
                                                  ? std::filesystem::path(options.dataDir)
                                              : unattended ? app::MakeTemporarySaveFolder(kProduct)
                                                           : app::DefaultSaveFolder(kProduct);
-
-    std::vector<engine::ScriptEvent> script;
-    if (!options.script.empty() && !LoadScript(options.script, script)) return 2;
+    // Declared before the world, so the folder goes after the store in it is closed.
+    std::optional<TemporaryDataFolder> temporary;
+    if (unattended && options.dataDir.empty()) {
+        if (options.keepDataDir) {
+            engine::log::Info("The run's data stays in " + dataFolder.string());
+        } else {
+            temporary.emplace(dataFolder);
+        }
+    }
 
     // The window comes first and goes last: the renderer inside the world frees GL objects as
     // the world ends, and needs the context for it.

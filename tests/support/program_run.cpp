@@ -23,7 +23,8 @@ ProgramRun::ProgramRun() : data_(folder_ / "data") {
         return ::testing::AssertionFailure()
                << "the program " << program << " is not built (build the squishbox target)";
     }
-    std::vector<std::string> words = {program.string(), "--data-dir", data_.string()};
+    std::vector<std::string> words = {program.string()};
+    if (passDataFolder) words.insert(words.end(), {"--data-dir", data_.string()});
     if (!script.empty()) {
         const std::filesystem::path file = File("input.script");
         if (!WriteFile(file, script)) {

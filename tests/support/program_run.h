@@ -19,6 +19,9 @@ public:
     // Makes the run's folder with an empty data folder in it.
     ProgramRun();
 
+    // Off: the run is given no --data-dir and picks its own folder, as a person's run does.
+    bool passDataFolder = true;
+
     // Runs `squishbox --data-dir <dataFolder> [--script <file with script>] flags...` and waits
     // for it to end. Fails, with what the program said, when it cannot be started or does not
     // end with status 0.
