@@ -14,6 +14,7 @@
 #include "ads/ad_mob.h"
 #include "ads/ads_manager.h"
 #include "ads/app_lovin_mediation_manager.h"
+#include "core/mini_game_tbi.h"
 #include "core/time_based_item.h"
 #include "economy/lock_item.h"
 #include "economy/rewarded_video_controller.h"
@@ -26,6 +27,17 @@
 #include "tests/support/headless_world.h"
 
 namespace economy_test {
+
+// A mini-game's video button with a game's press rule, counting the rewards it is paid.
+template <bool isClear, bool useSound>
+class CountingGameButton final : public core::MiniGameTBI {
+public:
+    CountingGameButton() : MiniGameTBI({RewardKindBy::RewardDialog, isClear, useSound}) {}
+    int rewards = 0;
+
+protected:
+    void RewardGame() override { ++rewards; }
+};
 
 struct GameRun;
 using SceneSetup = std::function<void(GameRun&)>;

@@ -7,7 +7,6 @@
 #include "economy/custom_currency_controller.h"
 #include "economy/custom_currency_data.h"
 #include "economy/custom_currency_tbi.h"
-#include "core/mini_game_tbi.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace economy_test {
@@ -16,14 +15,7 @@ namespace {
 using platform::AdShowOutcome;
 
 // The press rule of the helix game's second chance.
-class CountingGameButton final : public core::MiniGameTBI {
-public:
-    CountingGameButton() : MiniGameTBI({RewardKindBy::RewardDialog, false, true}) {}
-    int rewards = 0;
-
-protected:
-    void RewardGame() override { ++rewards; }
-};
+using SecondChanceButton = CountingGameButton<false, true>;
 
 constexpr int kCrystalVideoReward = 100;
 
@@ -44,7 +36,7 @@ protected:
                     "CrystalButton", core::TypeOfReward::Video, 3);
                 crystalButton->available = true;
                 gameButton =
-                    r.AddButton<CountingGameButton>("SecondChance", core::TypeOfReward::Video, 701);
+                    r.AddButton<SecondChanceButton>("SecondChance", core::TypeOfReward::Video, 701);
                 gameButton->timeBetweenOperations = 600;
                 gameButton->available = true;
             },
@@ -70,7 +62,7 @@ protected:
     economy::CustomCurrencyData* crystals = nullptr;
     economy::CustomCurrencyController* controller = nullptr;
     economy::CustomCurrencyTBI* crystalButton = nullptr;
-    CountingGameButton* gameButton = nullptr;
+    SecondChanceButton* gameButton = nullptr;
 };
 
 TEST_F(MiniGameVideoTest, APressWhileNoVideoIsReadyLeavesNothingForTheNextVideo) {

@@ -116,14 +116,7 @@ TEST_F(TimeBasedItemTest, UseStoresTheTimeOfTheUseEvenForAHiddenButton) {
     EXPECT_EQ(engine::ReadDate(run.world.store(), "timebaseditem_10000"), now);
 }
 
-class SkipLevelButton final : public core::MiniGameTBI {
-public:
-    SkipLevelButton() : MiniGameTBI({RewardKindBy::RewardDialog, true, false}) {}
-    int rewards = 0;
-
-protected:
-    void RewardGame() override { ++rewards; }
-};
+using SkipLevelButton = CountingGameButton<true, false>;
 
 TEST_F(TimeBasedItemTest, MiniGameButtonStartsItsVideoWithoutADialogAndRewardsTheGame) {
     SkipLevelButton* skip = nullptr;

@@ -13,10 +13,10 @@ TEST(Contacts2D, EachPairEntersOnceWhileItRestsAndExitsWhenItLeaves) {
     Scene2D scene;
     Object* ground = scene.Box("Ground", vec2(0), vec2(10, 1));
     ground->SetTag("Floor");
-    auto* groundLog = ground->AddComponent<ContactLog2D>();
+    auto* groundLog = ground->AddComponent<ContactLog>();
     Object* drop = scene.Drop("Drop", vec2(-2, 1.2f), 0.25f);
     drop->SetTag("Water");
-    auto* dropLog = drop->AddComponent<ContactLog2D>();
+    auto* dropLog = drop->AddComponent<ContactLog>();
     Object* crate = scene.Box("Crate", vec2(2, 2), vec2(1));
     crate->AddComponent<Rigidbody2D>();
 
@@ -24,7 +24,7 @@ TEST(Contacts2D, EachPairEntersOnceWhileItRestsAndExitsWhenItLeaves) {
     EXPECT_EQ(dropLog->lines, (std::vector<std::string>{"enter Ground (Floor)"}));
     EXPECT_EQ(groundLog->lines,
               (std::vector<std::string>{"enter Drop (Water)", "enter Crate (Untagged)"}));
-    const engine::Collision2D& landed = dropLog->lastEnter;
+    const engine::Collision2D& landed = dropLog->lastEnter2D;
     EXPECT_EQ(landed.rigidbody, nullptr);
     ASSERT_FALSE(landed.contacts.empty());
     EXPECT_TRUE(Near(landed.contacts[0].normal, vec2(0, 1), 1e-3f));
@@ -45,13 +45,13 @@ TEST(Contacts2D, ALandingReportsItsSpeedAndDepthInMetres) {
     scene.Box("Ground", vec2(0), vec2(10, 1));
     // 3 cm above the ground at 3 m/s, 6 cm a step: the next step finds it 3 cm deep.
     Object* drop = scene.Drop("Drop", vec2(0, 0.5f + 0.25f + 0.03f), 0.25f);
-    auto* log = drop->AddComponent<ContactLog2D>();
+    auto* log = drop->AddComponent<ContactLog>();
     auto* body = drop->GetComponent<Rigidbody2D>();
     body->SetGravityScale(0);
     body->SetVelocity(vec2(0, -3));
     scene.runner.RunFrames(2);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"enter Ground (Untagged)"}));
-    const engine::Collision2D& landed = log->lastEnter;
+    const engine::Collision2D& landed = log->lastEnter2D;
     EXPECT_TRUE(Near(landed.relativeVelocity, vec2(0, 3), 1e-4f));
     ASSERT_EQ(landed.contacts.size(), 1u);
     // Deeper by the skin of a few millimetres Box2D keeps round the ground.
@@ -64,10 +64,10 @@ TEST(Contacts2D, TriggerReportsEnterAndExitWithTheOtherTag) {
     Object* zone = scene.Box("Zone", vec2(0, 3), vec2(2, 1));
     zone->SetTag("Wall");
     zone->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
-    auto* zoneLog = zone->AddComponent<ContactLog2D>();
+    auto* zoneLog = zone->AddComponent<ContactLog>();
     Object* drop = scene.Drop("Drop", vec2(0, 6), 0.2f);
     drop->SetTag("Player");
-    auto* dropLog = drop->AddComponent<ContactLog2D>();
+    auto* dropLog = drop->AddComponent<ContactLog>();
 
     scene.RunSeconds(2.0f);
 
@@ -81,7 +81,7 @@ TEST(Contacts2D, ACompositeTouchesAsOneColliderAndRebuildsDoNotRestartTouches) {
     Scene2D scene;
     Object* shelf = scene.Composite("Shelf", vec2(0),
                                     {{vec2(-1, 0), vec2(2, 0.5f)}, {vec2(1, 0), vec2(2, 0.5f)}});
-    auto* shelfLog = shelf->AddComponent<ContactLog2D>();
+    auto* shelfLog = shelf->AddComponent<ContactLog>();
     // A plank lying across both boxes of the shelf.
     Object* plank = scene.Box("Plank", vec2(0, 0.6f), vec2(3, 0.2f));
     plank->AddComponent<Rigidbody2D>();
@@ -96,7 +96,7 @@ TEST(Contacts2D, IgnoredLayersPassThrough) {
     scene.Box("Ground", vec2(0), vec2(10, 1))->SetLayer(4);
     Object* ghost = scene.Drop("Ghost", vec2(0, 2), 0.2f);
     ghost->SetLayer(5);
-    auto* log = ghost->AddComponent<ContactLog2D>();
+    auto* log = ghost->AddComponent<ContactLog>();
     scene.physics.IgnoreLayerCollision(4, 5);
     scene.RunSeconds(1.0f);
     EXPECT_LT(ghost->transform().position().y, -1.0f);

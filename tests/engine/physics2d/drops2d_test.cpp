@@ -78,7 +78,7 @@ uint64_t RunPour() {
     for (int frame = 0; frame < 240; ++frame) {
         if (frame % 6 == 0) {
             Object* drop = scene.Drop("Drop", vec2(0.1f, 4.5f), 0.08f);
-            drop->AddComponent<ContactLog2D>();
+            drop->AddComponent<ContactLog>();
             drop->GetComponent<Rigidbody2D>()->AddForce(
                 vec2(std::sin(static_cast<float>(frame)), 0), engine::ForceMode2D::Impulse);
         }

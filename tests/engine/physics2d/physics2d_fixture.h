@@ -14,42 +14,15 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/contact_log.h"
 
 namespace physics2d_test {
 
 using engine::Object;
 using glm::vec2;
 using glm::vec3;
-
-inline ::testing::AssertionResult Near(const vec2& a, const vec2& b, float tolerance) {
-    if (glm::length(a - b) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
-}
-
-// Writes down every 2-D contact callback its object gets, as "enter Other (Tag)" and the like.
-class ContactLog2D : public engine::Component {
-public:
-    void OnCollisionEnter2D(const engine::Collision2D& c) override {
-        Note("enter", c.gameObject());
-        lastEnter = c;
-    }
-    void OnCollisionExit2D(const engine::Collision2D& c) override { Note("exit", c.gameObject()); }
-    void OnTriggerEnter2D(engine::Collider2D& other) override {
-        Note("trigger enter", other.gameObject());
-    }
-    void OnTriggerExit2D(engine::Collider2D& other) override {
-        Note("trigger exit", other.gameObject());
-    }
-
-    std::vector<std::string> lines;
-    engine::Collision2D lastEnter;
-
-private:
-    void Note(const char* what, const Object& other) {
-        lines.push_back(std::string(what) + " " + other.name() + " (" + other.tag() + ")");
-    }
-};
+using test_support::ContactLog;
+using test_support::Near;
 
 class Scene2D {
 public:

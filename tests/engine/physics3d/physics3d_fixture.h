@@ -14,47 +14,14 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/physics3d/sphere_collider.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/contact_log.h"
 
 namespace physics3d_test {
 
 using engine::Object;
 using glm::vec3;
-
-inline ::testing::AssertionResult Near(const vec3& a, const vec3& b, float tolerance) {
-    if (glm::length(a - b) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs ("
-                                         << b.x << ", " << b.y << ", " << b.z << ")";
-}
-
-// Writes down every contact callback its object gets, as "enter Other" and the like.
-class ContactLog : public engine::Component {
-public:
-    void OnCollisionEnter(const engine::Collision& c) override {
-        Note("enter", c.gameObject());
-        lastEnter = c;
-    }
-    void OnCollisionExit(const engine::Collision& c) override { Note("exit", c.gameObject()); }
-    void OnTriggerEnter(engine::Collider& other) override {
-        Note("trigger enter", other.gameObject());
-    }
-    void OnTriggerExit(engine::Collider& other) override {
-        Note("trigger exit", other.gameObject());
-    }
-
-    int Count(const std::string& line) const {
-        int n = 0;
-        for (const auto& l : lines) n += l == line;
-        return n;
-    }
-
-    std::vector<std::string> lines;
-    engine::Collision lastEnter;
-
-private:
-    void Note(const char* what, const Object& other) {
-        lines.push_back(std::string(what) + " " + other.name() + " (" + other.tag() + ")");
-    }
-};
+using test_support::ContactLog;
+using test_support::Near;
 
 class PhysicsScene {
 public:

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 
 #include "engine/core/log.h"
@@ -134,11 +133,9 @@ TEST(SettingsFiles, UserFileFollowsTheEnvironment) {
 
 // The committed defaults are what a desktop test build runs with.
 TEST(SettingsFiles, CommittedDefaultsAreWellFormedTestValues) {
-    const char* source = std::getenv("SQUISH_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
     LogCapture log;
-    const Settings s = LoadSettings(
-        std::filesystem::path(source) / "assets/data/settings.default.json", {}, Env({}));
+    const Settings s =
+        LoadSettings(test_support::SourcePath("assets/data/settings.default.json"), {}, Env({}));
     EXPECT_EQ(log.entries().size(), 0u);
     EXPECT_TRUE(s.adTestMode);
     EXPECT_EQ(s.productName, "squishbox");

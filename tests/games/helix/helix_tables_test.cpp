@@ -4,22 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/log.h"
 #include "games/helix/helix_art.h"
+#include "tests/support/files.h"
 
 namespace helix {
 namespace {
 
 std::string ShippedFile(const std::string& name) {
-    const char* root = std::getenv("SQUISH_SOURCE_DIR");
-    std::ifstream file(std::string(root ? root : ".") + "/assets/data/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return test_support::ReadFile(test_support::SourcePath("assets/data/" + name));
 }
 
 TEST(HelixTables, ShippedFilesReadWithoutAProblem) {
