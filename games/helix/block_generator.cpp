@@ -80,21 +80,19 @@ void BlockGenerator::AddPart(int kindIndex) {
 }
 
 int BlockGenerator::GetRandomIndex(const KindChances& chance, int prevValue) {
-    for (int i = 0; i < kKindCount; ++i) {
-        ChanceValuesForRandomize& values = chanceValues[static_cast<size_t>(i)];
-        values.minValue = i == 0 ? 0.0f : chanceValues[static_cast<size_t>(i - 1)].maxValue;
-        const float weight = chance[static_cast<size_t>(i)];
-        values.maxValue = values.minValue + (i == prevValue ? weight * kRepeatWeight : weight);
-    }
-    const float r = random().Range(0.0f, chanceValues.back().maxValue);
-    int lastWeighted = kBasicIndex;
-    for (int i = 0; i < kKindCount; ++i) {
-        const ChanceValuesForRandomize& values = chanceValues[static_cast<size_t>(i)];
-        if (values.minValue <= r && r < values.maxValue) return i;
-        if (values.maxValue > values.minValue) lastWeighted = i;
-    }
+    KindChances weights = chance;
+    if (prevValue >= 0 && prevValue < kKindCount)
+        weights[static_cast<size_t>(prevValue)] *= kRepeatWeight;
+    const float total = minigame::LayOutChances(weights, chanceValues);
+    const float r = random().Range(0.0f, total);
+    if (const int found = minigame::FindChance(chanceValues, r); found >= 0) return found;
     // r fell on the upper end itself: the last kind with any weight owns it, so a ring whose
     // weights forbid gaps and deadly sectors never gets one this way.
+    int lastWeighted = kBasicIndex;
+    for (int i = 0; i < kKindCount; ++i) {
+        const minigame::ChanceValuesForRandomize& values = chanceValues[static_cast<size_t>(i)];
+        if (values.maxValue > values.minValue) lastWeighted = i;
+    }
     return lastWeighted;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "games/common/chance_values.h"
 #include "games/helix/helix_types.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ public:
     std::array<TypePart_Properties, kKindCount> typePart_Properties;
     std::string blockTemplate;  // resource path of an empty ring carrying a HelixBlock
     int anglePerUnit = 15;
-    std::array<ChanceValuesForRandomize, kKindCount> chanceValues;
+    std::array<minigame::ChanceValuesForRandomize, kKindCount> chanceValues;
 
     std::vector<Part> partsList;
     int restUnitFill = 0;

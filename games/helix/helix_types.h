@@ -39,12 +39,6 @@ struct TypePart_Properties {
     std::shared_ptr<engine::Material> material;
 };
 
-// Scratch interval of one kind during a weighted pick.
-struct ChanceValuesForRandomize {
-    float minValue = 0;
-    float maxValue = 0;
-};
-
 // One sector of a ring before it is built, in angle units.
 struct Part {
     int angleUnit = 0;
