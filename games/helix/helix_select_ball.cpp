@@ -1,23 +1,13 @@
 #include "games/helix/helix_select_ball.h"
 
 #include "engine/core/instance.h"
-#include "engine/core/object.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite_widget.h"
 #include "games/helix/helix_game.h"
 
 namespace helix {
 
-void HelixSelectBall::OnEnable() {
-    RefreshLock();
-}
-
-void HelixSelectBall::RefreshLock() {
+int HelixSelectBall::LevelForLock() const {
     const HelixGame* game = engine::Instance<HelixGame>::Get();
-    const int level = game ? game->currentLevel : 1;
-    isLocked = type == HelixBallLockType::LevelReached && static_cast<float>(level) < unlockValue;
-    if (spriteBall) spriteBall->color = isLocked ? colorLocked : colorUnlocked;
-    if (unlockLabel) unlockLabel->gameObject().SetActive(isLocked);
+    return game ? game->currentLevel : 1;
 }
 
 void HelixSelectBall::SelectThisBall() {
@@ -27,7 +17,7 @@ void HelixSelectBall::SelectThisBall() {
     HelixGame* game = engine::Instance<HelixGame>::Get();
     if (!game) return;
     game->SelectPreparedBall(ballModel, material, color, isNeedUseBasicColor);
-    if (selectedObj) selectedObj->SetActive(true);
+    SetIsSelected(true);
 }
 
 }  // namespace helix

@@ -1,41 +1,31 @@
 #pragma once
-// One ball of the chooser: a picture of the ball, locked until its level is reached.
+// One ball of the chooser: an item of the mini-games' skin shop (its picture tinted open or
+// locked until its level is reached, its selection mark) that chooses a ball model.
 #include <glm/vec4.hpp>
 #include <memory>
 
-#include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "games/common/skin_shop.h"
 
 namespace engine {
-class Label;
 class Material;
-class SpriteWidget;
 }  // namespace engine
 
 namespace helix {
 
-enum class HelixBallLockType { None = 0, LevelReached = 1 };
+using HelixBallLockType = minigame::ShopLockType;
 
-class HelixSelectBall : public engine::Component {
+class HelixSelectBall : public minigame::SkinShopItem {
 public:
     int ballModel = 0;
     std::shared_ptr<engine::Material> material;  // none: the ball keeps its material
     bool isNeedUseBasicColor = true;
-    glm::vec4 color{1.0f};
-    glm::vec4 colorUnlocked{1.0f};
-    glm::vec4 colorLocked{0.35f, 0.35f, 0.4f, 1.0f};
-    engine::Handle<engine::SpriteWidget> spriteBall;
-    HelixBallLockType type = HelixBallLockType::None;
-    bool isLocked = false;
-    float unlockValue = 0;
-    engine::Handle<engine::Object> selectedObj;
-    // Tells a locked ball's level; hidden once it is open.
-    engine::Handle<engine::Label> unlockLabel;
 
-    void OnEnable() override;
+    void SelectThis() override { SelectThisBall(); }
     void SelectThisBall();
-    // Locked while the level played is below the unlock level.
-    void RefreshLock();
+
+protected:
+    // The level being played in the tower.
+    int LevelForLock() const override;
 };
 
 }  // namespace helix
