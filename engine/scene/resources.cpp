@@ -41,6 +41,30 @@ const TemplateBuilder* Resources::FindTemplate(std::string_view path) const {
     return &it->second;
 }
 
+const std::shared_ptr<void>& Resources::Made(const Asset& asset) const {
+    if (!asset.pointer && asset.recipe) {
+        asset.pointer = asset.recipe();
+        ++made_;
+    }
+    return asset.pointer;
+}
+
+size_t Resources::UnloadUnused() {
+    size_t released = 0;
+    for (auto& [path, asset] : assets_) {
+        if (asset.recipe && asset.pointer && asset.pointer.use_count() == 1) {
+            asset.pointer.reset();
+            ++released;
+        }
+    }
+    return released;
+}
+
+bool Resources::IsLoaded(std::string_view path) const {
+    auto it = assets_.find(path);
+    return it != assets_.end() && it->second.pointer != nullptr;
+}
+
 std::vector<std::string> Resources::List(std::string_view prefix) const {
     std::vector<std::string> found;
     for (const auto& [path, asset] : assets_) {

@@ -145,6 +145,16 @@ const nlohmann::json* TableRowReader::Object(std::string_view field) {
     return v;
 }
 
+const nlohmann::json* TableRowReader::List(std::string_view field) {
+    const nlohmann::json* v = Find(field);
+    if (!v || v->is_null()) return nullptr;
+    if (!v->is_array()) {
+        Error(field, "expected a list or null");
+        return nullptr;
+    }
+    return v;
+}
+
 void TableRowReader::ReportUnknownFields() {
     if (!row_.is_object()) return;
     for (const auto& [key, value] : row_.items()) {

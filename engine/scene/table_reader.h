@@ -59,6 +59,8 @@ public:
     void Read(std::string_view field, glm::vec3& out);
     // The object or null under a field, for nested settings; anything else is an error.
     const nlohmann::json* Object(std::string_view field);
+    // The list or null under a field, for rows inside a row; anything else is an error.
+    const nlohmann::json* List(std::string_view field);
 
     // Reports the fields no Read asked for (almost always misspelt names). Call after the last
     // Read.

@@ -35,3 +35,43 @@ TEST(ResourcePaths, AssetsLoadByPathAndTypeAndMissingOnesAreLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResourceRecipes, AnAssetIsMadeOnItsFirstLoadAndReleasedOnceNothingHoldsIt) {
+    engine::Resources resources;
+    int makes = 0;
+    ASSERT_TRUE(resources.AddRecipe<int>("Art/Icon", [&makes] {
+        ++makes;
+        return std::make_shared<int>(7);
+    }));
+    EXPECT_TRUE(resources.Has<int>("Art/Icon"));
+    EXPECT_FALSE(resources.IsLoaded("Art/Icon"));
+    EXPECT_EQ(makes, 0);  // listing or asking costs nothing
+
+    std::shared_ptr<int> held = resources.Load<int>("Art/Icon");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(*held, 7);
+    EXPECT_EQ(resources.Load<int>("Art/Icon"), held);  // made once, then shared
+    EXPECT_EQ(makes, 1);
+
+    EXPECT_EQ(resources.UnloadUnused(), 0u);  // still held outside
+    EXPECT_TRUE(resources.IsLoaded("Art/Icon"));
+    held.reset();
+    EXPECT_EQ(resources.UnloadUnused(), 1u);
+    EXPECT_FALSE(resources.IsLoaded("Art/Icon"));
+
+    EXPECT_NE(resources.Load<int>("Art/Icon"), nullptr);  // made again on demand
+    EXPECT_EQ(makes, 2);
+    EXPECT_EQ(resources.madeCount(), 2u);
+}
+
+TEST(ResourceRecipes, AssetsGivenWholeAreNeverUnloaded) {
+    engine::Resources resources;
+    resources.Add("Data/Answer", std::make_shared<int>(42));
+    EXPECT_EQ(resources.UnloadUnused(), 0u);
+    EXPECT_TRUE(resources.IsLoaded("Data/Answer"));
+    EXPECT_FALSE(resources.AddRecipe<int>("../Escape", [] { return std::make_shared<int>(1); }));
+}
+
+}  // namespace

@@ -110,4 +110,19 @@ TEST(TableReader, FieldsOfTheWrongTypeOrRangeKeepTheirDefaultsWithAnError) {
     EXPECT_TRUE(log.Contains("t.json: rows[2].extra: unknown field"));
 }
 
+TEST(TableReader, ListsInsideARowAreGivenOnlyAsLists) {
+    const nlohmann::json row = nlohmann::json::parse(R"({"rows": [1, 2], "single": 3})");
+    LogCapture log;
+    engine::TableErrors errors("t.json");
+    engine::TableRowReader r(row, errors, "pages[0]");
+    const nlohmann::json* rows = r.List("rows");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->size(), 2u);
+    EXPECT_EQ(r.List("single"), nullptr);
+    EXPECT_EQ(r.List("absent"), nullptr);
+    r.ReportUnknownFields();
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_TRUE(log.Contains("t.json: pages[0].single: expected a list or null"));
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The selection screen as the other rooms see it. A mini-game that takes the screen closes the
+// selection panels and hides the screen's video-reward ("plus") buttons; closing the game brings
+// the player back to the mini-games' list. catalogue::ZodSelect and catalogue::PlusController
+// implement these, reached through Instance() and tested for presence.
+#include "engine/core/component.h"
+#include "engine/core/instance.h"
+
+namespace core {
+
+class SelectionScreenApi : public engine::Component {
+public:
+    static SelectionScreenApi* Instance() { return engine::Instance<SelectionScreenApi>::Get(); }
+
+    // Hides the whole selection screen with every panel of it.
+    virtual void CloseSelection() = 0;
+    // Closes the panels and leaves the rest of the screen (the tabs, the background) as it is.
+    virtual void CloseSelects() = 0;
+    // The selection screen again, on the list of mini-games.
+    virtual void OpenSelectContainer() = 0;
+};
+
+class PlusButtonsApi : public engine::Component {
+public:
+    static PlusButtonsApi* Instance() { return engine::Instance<PlusButtonsApi>::Get(); }
+
+    virtual void ShowPlusButtons() = 0;
+    virtual void HidePlusButtons() = 0;
+};
+
+}  // namespace core
