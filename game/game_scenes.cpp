@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
 #include "game/main_scene.h"
+#include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterScenes(engine::World& world) {
     assets::RegisterGeneratedPictures(world.resources());
     world.scenes().Register(kMainScene, 0, BuildMainScene);
     helix::RegisterHelix(world, engine::DataFolder());
+    glass::RegisterGlass(world, engine::DataFolder());
 }
 
 }  // namespace game

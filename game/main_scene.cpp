@@ -8,6 +8,7 @@
 #include "economy/ui/economy_ui.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_root.h"
+#include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
 #include "services/sound_player.h"
 #include "slime/slime_scene.h"
@@ -54,6 +55,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     // Until the selection screen exists, the game opens straight onto the play screen.
     slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = true});
     helix::BuildHelixInMainScene(world, *ui);
+    glass::BuildGlassButton(world, *ui);
     BuildLoadingScreen(world);
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The glass game as content: its level templates, its templates of lines and drops, and the
+// "Glass" scene, which opens over the main scene (or alone).
+//
+//   glass::RegisterGlass(world, engine::DataFolder());   // once, with the scenes
+//   squishbox --scene Glass                              // the game alone
+#include <filesystem>
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+namespace glass {
+
+inline constexpr const char* kGlassScene = "Glass";
+
+struct GlassSceneOptions {
+    // Drops made for the pool: at least the most any level pours.
+    int poolSize = 100;
+    // Fixed levels before the random ones; RegisterGlass takes it from the level table.
+    int maxLevel = 30;
+};
+
+// Reads the level table from dataFolder (a broken level is logged and left out), registers the
+// templates "HG_Level_1" … and the game's own, and the "Glass" scene.
+void RegisterGlass(engine::World& world, const std::filesystem::path& dataFolder,
+                   GlassSceneOptions options = {});
+
+// Builds the game into the scene being built: its world, its camera and its screen.
+void BuildGlassGame(engine::World& world, const GlassSceneOptions& options);
+
+// Opens the game over the scenes loaded now; its close control unloads it again.
+void OpenGlassGame(engine::World& world);
+
+// The games-menu button that opens the game, under uiRoot.
+engine::Object* BuildGlassButton(engine::World& world, engine::Object& uiRoot);
+
+}  // namespace glass
