@@ -27,6 +27,10 @@ struct GlassSceneOptions {
 void RegisterGlass(engine::World& world, const std::filesystem::path& dataFolder,
                    GlassSceneOptions options = {});
 
+struct LevelTable;
+// The same with the levels given, for tools and tests that try levels of their own.
+void RegisterGlass(engine::World& world, const LevelTable& table, GlassSceneOptions options = {});
+
 // Builds the game into the scene being built: its world, its camera and its screen.
 void BuildGlassGame(engine::World& world, const GlassSceneOptions& options);
 

@@ -1,13 +1,13 @@
 #include "games/glass/glass_outside.h"
 
+#include "core/achievements_api.h"
 #include "core/ads_api.h"
 #include "core/crystal_api.h"
+#include "core/language_texts.h"
 #include "core/play_screen_api.h"
 #include "core/wallet_api.h"
-#include "economy/achievements/time_counter.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "services/language_texts.h"
 
 namespace glass::outside {
 namespace {
@@ -39,7 +39,7 @@ void ShowInterstitialBanner() {
 }
 
 std::string Text(std::string_view key, std::string_view fallback) {
-    return services::TextOr(key, fallback);
+    return core::TextOr(key, fallback);
 }
 
 std::string LevelPassedText(int level) {
@@ -53,16 +53,17 @@ void OnGameOpened() {
         HiddenMainCamera() = &main->gameObject();
         main->gameObject().SetActive(false);
     }
-    if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
-        counter->ChangeType(economy::TimeCounterType::InGameHG);
+    // RateDialog.canShowInRuntime = false.
+    if (core::PlayTimeApi* counter = core::PlayTimeApi::Instance()) {
+        counter->ChangeType(core::TimeCounterType::InGameHG);
     }
 }
 
 void OnGameClosed() {
     if (engine::Object* camera = HiddenMainCamera().get()) camera->SetActive(true);
     HiddenMainCamera() = {};
-    if (economy::TimeCounter* counter = economy::TimeCounter::Instance()) {
-        counter->ChangeType(economy::TimeCounterType::None);
+    if (core::PlayTimeApi* counter = core::PlayTimeApi::Instance()) {
+        counter->ChangeType(core::TimeCounterType::None);
     }
     if (core::PlayScreenApi* playScreen = core::PlayScreenApi::Instance()) playScreen->Resume();
 }

@@ -228,8 +228,11 @@ void BuildGlassGame(engine::World& world, const GlassSceneOptions& options) {
 
 void RegisterGlass(engine::World& world, const std::filesystem::path& dataFolder,
                    GlassSceneOptions options) {
+    RegisterGlass(world, ReadLevelTable(dataFolder), options);
+}
+
+void RegisterGlass(engine::World& world, const LevelTable& table, GlassSceneOptions options) {
     RegisterGlassTemplates(world);
-    const LevelTable table = ReadLevelTable(dataFolder);
     for (const LevelData& level : table.levels) RegisterLevelTemplate(world, level);
     if (table.maxLevel > 0) options.maxLevel = table.maxLevel;
     world.scenes().Register(kGlassScene, -1, [options](engine::World& w, engine::Scene&) {
