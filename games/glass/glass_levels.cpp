@@ -151,15 +151,15 @@ std::optional<LevelData> ParseLevel(const Json& value, size_t index, std::string
     return level;
 }
 
-Json PlaceJson(const Placement& place) {
-    Json json = {{"x", place.position.x}, {"y", place.position.y}};
-    if (place.angle != 0.0f) json["angle"] = place.angle;
-    return json;
+// Three decimals are finer than anything a level needs and keep the file readable.
+double Round3(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
 }
 
-// Three decimals are finer than anything a level needs and keep the file readable.
-float Round3(float v) {
-    return std::round(v * 1000.0f) / 1000.0f;
+Json PlaceJson(const Placement& place) {
+    Json json = {{"x", Round3(place.position.x)}, {"y", Round3(place.position.y)}};
+    if (place.angle != 0.0f) json["angle"] = Round3(place.angle);
+    return json;
 }
 
 }  // namespace
@@ -225,16 +225,19 @@ LevelTable ReadLevelTable(const std::filesystem::path& dataFolder) {
 }
 
 std::string WriteLevelTable(const LevelTable& table) {
-    Json levels = Json::array();
-    for (const LevelData& level : table.levels) {
-        Json json = {{"level", level.number},
-                     {"levelSize", level.levelSize},
-                     {"countDrops", level.countDrops},
-                     {"spout", PlaceJson(level.spout)},
-                     {"glass", PlaceJson(level.glass)}};
-        if (level.glass2) json["glass2"] = PlaceJson(*level.glass2);
-        Json obstacles = Json::array();
-        for (const ObstacleData& o : level.obstacles) {
+    // A level a block, an obstacle a line, the hint on one line: small enough to read and diff.
+    std::ostringstream out;
+    out << "{\n  \"maxLevel\": " << table.maxLevel << ",\n  \"levels\": [";
+    for (size_t i = 0; i < table.levels.size(); ++i) {
+        const LevelData& level = table.levels[i];
+        out << (i ? ",\n" : "\n") << "    {\"level\": " << level.number
+            << ", \"levelSize\": " << Json(Round3(level.levelSize)).dump()
+            << ", \"countDrops\": " << level.countDrops << ",\n     \"spout\": "
+            << PlaceJson(level.spout).dump() << ", \"glass\": " << PlaceJson(level.glass).dump();
+        if (level.glass2) out << ", \"glass2\": " << PlaceJson(*level.glass2).dump();
+        out << ",\n     \"obstacles\": [";
+        for (size_t k = 0; k < level.obstacles.size(); ++k) {
+            const ObstacleData& o = level.obstacles[k];
             Json item = {{"name", o.name},
                          {"x", Round3(o.position.x)},
                          {"y", Round3(o.position.y)},
@@ -242,16 +245,16 @@ std::string WriteLevelTable(const LevelTable& table) {
                          {"h", Round3(o.size.y)}};
             if (o.angle != 0.0f) item["angle"] = Round3(o.angle);
             if (o.dynamic) item["dynamic"] = true;
-            obstacles.push_back(std::move(item));
+            out << (k ? ",\n       " : "\n       ") << item.dump();
         }
-        json["obstacles"] = std::move(obstacles);
-        Json hint = Json::array();
-        for (glm::vec2 p : level.hint) hint.push_back({Round3(p.x), Round3(p.y)});
-        json["hint"] = std::move(hint);
-        levels.push_back(std::move(json));
+        out << "],\n     \"hint\": [";
+        for (size_t k = 0; k < level.hint.size(); ++k) {
+            out << (k ? ", " : "") << Json::array({Round3(level.hint[k].x), Round3(level.hint[k].y)}).dump();
+        }
+        out << "]}";
     }
-    const Json file = {{"maxLevel", table.maxLevel}, {"levels", std::move(levels)}};
-    return file.dump(1) + "\n";
+    out << "\n  ]\n}\n";
+    return out.str();
 }
 
 float LineLength(const std::vector<glm::vec2>& points) {

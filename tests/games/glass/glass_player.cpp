@@ -25,9 +25,11 @@ engine::WorldConfig Seeded(uint64_t seed) {
 
 }  // namespace
 
-GlassSession::GlassSession(const LevelTable& table, int level, uint64_t seed, int poolSize)
+GlassSession::GlassSession(const LevelTable& table, int level, uint64_t seed, int poolSize,
+                           const std::function<void(engine::World&)>& before)
     : world(Seeded(seed)) {
     world.store().SetInt(HG_Controller::kLevelKey, level);
+    if (before) before(world);
     RegisterGlass(world, table, {.poolSize = poolSize, .maxLevel = table.maxLevel});
     world.scenes().LoadSceneNow(kGlassScene, engine::LoadMode::Additive);
     runner.RunFrames(2);
@@ -69,11 +71,9 @@ bool GlassSession::RunUntilWon(float seconds) {
 
 int GlassSession::DropsIn(const HG_Glass& glass) const {
     int count = 0;
-    const glm::vec3 origin = glass.transform().position();
     for (const auto& drop : water->drops) {
         if (!drop || !drop->simulated()) continue;
         const glm::vec3 local = glass.transform().InverseTransformPoint(drop->transform().position());
-        (void)origin;
         if (std::abs(local.x) < 0.45f && local.y > 0.1f && local.y < 1.3f) ++count;
     }
     return count;

@@ -3,6 +3,7 @@
 // drawn through HG_Draw by a finger moving over the screen's pixels, and the attempt run until
 // it is won or lost.
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -26,7 +27,9 @@ inline constexpr glm::vec2 kScreen{720.0f, 1280.0f};
 // The game opened on `table` at `level`, with the world's random streams from `seed`.
 class GlassSession {
 public:
-    GlassSession(const LevelTable& table, int level, uint64_t seed, int poolSize = 100);
+    // `before` runs on the world before the game opens (money, ads).
+    GlassSession(const LevelTable& table, int level, uint64_t seed, int poolSize = 100,
+                 const std::function<void(engine::World&)>& before = {});
 
     // The finger script of a line: pressed just before its first point, one point a frame, lifted
     // on the last, as (frame offset, event) pairs run by Draw.

@@ -3,6 +3,7 @@
 // five ways is kept. Writes the table the game ships.
 //
 //   build/release/tests/glass_level_maker assets/data/glass_levels.json [first last]
+// (first above last only writes the table anew.)
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
             if (!Wins(level)) continue;
             std::erase_if(table.levels, [&](const auto& l) { return l.number == number; });
             table.levels.push_back(std::move(level));
-            std::cout << "level " << number << ": design " << attempt << " kept\n";
+            std::cout << "level " << number << ": design " << attempt << " kept" << std::endl;
             kept = true;
         }
         if (!kept) std::cout << "level " << number << ": no design won\n";
