@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/number_format.h"
 #include "engine/ui/tweens.h"
@@ -78,6 +79,12 @@ void MiniGame::CloseFrame() {
 }
 
 void MiniGame::SetFixedDeltaTime(float seconds) {
+    if (!info_.scene.empty()) {
+        if (engine::Scene* scene = gameObject().root()->scene()) {
+            scene->SetFixedDeltaTime(seconds);
+            return;
+        }
+    }
     if (!fixedDeltaTimeBefore_) fixedDeltaTimeBefore_ = world().time().fixedDeltaTime;
     world().time().fixedDeltaTime = seconds;
 }
@@ -112,7 +119,11 @@ void MiniGame::PayCoins(int amount) {
 }
 
 void MiniGame::AddCrystal() {
-    outside::AddCrystal();
+    outside::AddCrystals(1);
+}
+
+void MiniGame::AddCrystals(int amount) {
+    outside::AddCrystals(amount);
 }
 
 void MiniGame::ShowReward(int amount) {

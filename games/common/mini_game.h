@@ -80,7 +80,8 @@ public:
     // back as it was, and unloads the game's scene.
     void CloseFrame();
     // The physics step the game needs while it is open; the step from before comes back when it
-    // closes.
+    // closes. A game of its own scene sets it through that scene, so the step also comes back
+    // however the scene is unloaded.
     void SetFixedDeltaTime(float seconds);
 
     // ---- the level
@@ -95,6 +96,8 @@ public:
     // ---- paying
     void PayCoins(int amount);
     void AddCrystal();
+    // Several crystals in one payment (the store flushes once).
+    void AddCrystals(int amount);
     // A "+ N" label floating up from rewardsParent.
     void ShowReward(int amount);
 

@@ -13,8 +13,10 @@ void PayCoins(int amount) {
     if (core::WalletApi* wallet = core::WalletApi::Instance()) wallet->AddCurrency(amount, true);
 }
 
-void AddCrystal() {
-    if (core::CrystalApi* crystals = core::CrystalApi::Instance()) crystals->AddCustomCurrency(1);
+void AddCrystals(int amount) {
+    if (core::CrystalApi* crystals = core::CrystalApi::Instance()) {
+        crystals->AddCustomCurrency(amount);
+    }
 }
 
 void ShowInterstitial(bool instantShow) {

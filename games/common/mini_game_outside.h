@@ -10,7 +10,7 @@ namespace minigame::outside {
 
 // Coins through the wallet, counted for the achievements.
 void PayCoins(int amount);
-void AddCrystal();
+void AddCrystals(int amount);
 // Instant interstitials are not throttled; the others wait for the ads' interval.
 void ShowInterstitial(bool instantShow);
 

@@ -21,7 +21,8 @@ inline constexpr int kDropLayer = 23;
 inline constexpr int kDecorLayer = 24;
 inline constexpr uint32_t kDrawBlockingMask =
     (1u << kObstacleLayer) | (1u << kLineLayer) | (1u << kGlassLayer);
-inline constexpr uint32_t kGameLayers = kDrawBlockingMask | (1u << kDropLayer) | (1u << kDecorLayer);
+inline constexpr uint32_t kGameLayers =
+    kDrawBlockingMask | (1u << kDropLayer) | (1u << kDecorLayer);
 
 inline constexpr const char* kCurveTemplate = "Glass/Curve";
 inline constexpr const char* kSegmentTemplate = "Glass/Segment";

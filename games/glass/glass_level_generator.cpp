@@ -20,7 +20,8 @@ constexpr float kPointSpacing = 0.3f;
 
 // Points from a to b about kPointSpacing apart, both ends included.
 void AppendLine(std::vector<glm::vec2>& points, glm::vec2 a, glm::vec2 b) {
-    const int steps = std::max(1, static_cast<int>(std::round(glm::distance(a, b) / kPointSpacing)));
+    const int steps =
+        std::max(1, static_cast<int>(std::round(glm::distance(a, b) / kPointSpacing)));
     for (int i = points.empty() ? 0 : 1; i <= steps; ++i) {
         points.push_back(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)));
     }
@@ -67,28 +68,30 @@ LevelData Ramp(int number, engine::RandomStream& random) {
         const glm::vec2 on = high + (low - high) * share;
         level.obstacles.push_back({"Circl_Peg" + std::to_string(share > 0.5f ? 2 : 1),
                                    on - glm::vec2(0, kAboveSupport + kPegDiameter / 2),
-                                   {kPegDiameter, kPegDiameter}, 0.0f, false});
+                                   {kPegDiameter, kPegDiameter},
+                                   0.0f,
+                                   false});
     }
     if (withBlock) {
         // A block beside the glass that the water may knock about.
         const float size = random.Range(0.35f, 0.5f);
-        level.obstacles.push_back({"Cube_Box", {glass.x + 0.85f, glass.y + size / 2},
-                                   {size, size}, 0.0f, true});
+        level.obstacles.push_back(
+            {"Cube_Box", {glass.x + 0.85f, glass.y + size / 2}, {size, size}, 0.0f, true});
     }
     if (number >= 7) {
         // A wedge under the ramp's start that the line must keep clear of.
-        level.obstacles.push_back({"Trian_Wedge", {highX + 0.2f, high.y - 1.3f}, {0.7f, 0.6f},
-                                   0.0f, false});
+        level.obstacles.push_back(
+            {"Trian_Wedge", {highX + 0.2f, high.y - 1.3f}, {0.7f, 0.6f}, 0.0f, false});
     }
     if (number >= 10) {
         // A ball resting in a notch of two blocks, above the glass's far side.
         const glm::vec2 notch(glass.x + 0.3f, glass.y + kGlassSize.y + 1.6f);
-        level.obstacles.push_back({"Cube_NotchL", notch + glm::vec2(-0.25f, 0), {0.3f, 0.3f},
-                                   45.0f, false});
-        level.obstacles.push_back({"Cube_NotchR", notch + glm::vec2(0.25f, 0), {0.3f, 0.3f},
-                                   45.0f, false});
-        level.obstacles.push_back({"Circl_Ball", notch + glm::vec2(0, 0.26f), {0.3f, 0.3f},
-                                   0.0f, true});
+        level.obstacles.push_back(
+            {"Cube_NotchL", notch + glm::vec2(-0.25f, 0), {0.3f, 0.3f}, 45.0f, false});
+        level.obstacles.push_back(
+            {"Cube_NotchR", notch + glm::vec2(0.25f, 0), {0.3f, 0.3f}, 45.0f, false});
+        level.obstacles.push_back(
+            {"Circl_Ball", notch + glm::vec2(0, 0.26f), {0.3f, 0.3f}, 0.0f, true});
     }
     return level;
 }
@@ -118,7 +121,9 @@ LevelData Tent(int number, engine::RandomStream& random) {
         for (float side : {-1.0f, 1.0f}) {
             level.obstacles.push_back({side < 0 ? "Cube_Left" : "Cube_Right",
                                        {side * (glassX + 0.55f), glassY + size / 2},
-                                       {size * 0.5f, size}, 0.0f, true});
+                                       {size * 0.5f, size},
+                                       0.0f,
+                                       true});
         }
     }
     return level;

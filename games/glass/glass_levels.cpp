@@ -109,8 +109,8 @@ private:
 
 std::optional<LevelData> ParseLevel(const Json& value, size_t index, std::string_view file) {
     LevelData level;
-    const bool numbered = value.is_object() && value.contains("level") &&
-                          value["level"].is_number_integer();
+    const bool numbered =
+        value.is_object() && value.contains("level") && value["level"].is_number_integer();
     const LevelReader reader(file, numbered ? std::to_string(value["level"].get<int>())
                                             : "#" + std::to_string(index + 1));
     if (!numbered) {
@@ -201,8 +201,9 @@ LevelTable ParseLevelTable(std::string_view text, std::string_view fileName) {
         std::optional<LevelData> level = ParseLevel(json["levels"][i], i, file);
         if (!level) continue;
         if (table.Find(level->number)) {
-            engine::log::Error(file + ": level " + std::to_string(level->number) +
-                               ": field \"level\" repeats an earlier level; the repeat is left out");
+            engine::log::Error(
+                file + ": level " + std::to_string(level->number) +
+                ": field \"level\" repeats an earlier level; the repeat is left out");
             continue;
         }
         table.levels.push_back(std::move(*level));
@@ -232,8 +233,9 @@ std::string WriteLevelTable(const LevelTable& table) {
         const LevelData& level = table.levels[i];
         out << (i ? ",\n" : "\n") << "    {\"level\": " << level.number
             << ", \"levelSize\": " << Json(Round3(level.levelSize)).dump()
-            << ", \"countDrops\": " << level.countDrops << ",\n     \"spout\": "
-            << PlaceJson(level.spout).dump() << ", \"glass\": " << PlaceJson(level.glass).dump();
+            << ", \"countDrops\": " << level.countDrops
+            << ",\n     \"spout\": " << PlaceJson(level.spout).dump()
+            << ", \"glass\": " << PlaceJson(level.glass).dump();
         if (level.glass2) out << ", \"glass2\": " << PlaceJson(*level.glass2).dump();
         out << ",\n     \"obstacles\": [";
         for (size_t k = 0; k < level.obstacles.size(); ++k) {
@@ -249,7 +251,8 @@ std::string WriteLevelTable(const LevelTable& table) {
         }
         out << "],\n     \"hint\": [";
         for (size_t k = 0; k < level.hint.size(); ++k) {
-            out << (k ? ", " : "") << Json::array({Round3(level.hint[k].x), Round3(level.hint[k].y)}).dump();
+            out << (k ? ", " : "")
+                << Json::array({Round3(level.hint[k].x), Round3(level.hint[k].y)}).dump();
         }
         out << "]}";
     }

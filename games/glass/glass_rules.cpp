@@ -37,8 +37,8 @@ std::array<Ray2, 3> ClearanceRays(glm::vec2 p, glm::vec2 q, float clearance) {
 SegmentPose SegmentPoseOf(glm::vec2 p, glm::vec2 q) {
     const glm::vec2 back = p - q;
     const float length = glm::length(back);
-    float angle = length > 0 ? glm::degrees(std::acos(std::clamp(back.x / length, -1.0f, 1.0f)))
-                             : 0.0f;
+    float angle =
+        length > 0 ? glm::degrees(std::acos(std::clamp(back.x / length, -1.0f, 1.0f))) : 0.0f;
     if (!(p.y > q.y)) angle = -angle;
     return {(p + q) / 2.0f, {length + kSegmentOverlap, kLineThickness}, angle};
 }
@@ -100,16 +100,6 @@ Reward Tripled(Reward reward) {
 bool IsNeedShowIntBanner(int levelPassed) {
     if (levelPassed > 6) return levelPassed % 2 == 0;
     return levelPassed > 0 && levelPassed % 3 == 0;
-}
-
-LossCount CountLoss(int countLoses) {
-    const int count = countLoses + 1;
-    if (count >= kLosesPerInterstitial) return {0, true};
-    return {count, false};
-}
-
-int ValidLevel(int storedLevel) {
-    return std::max(1, storedLevel);
 }
 
 int ValidHintCount(int stored) {

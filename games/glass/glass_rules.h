@@ -102,16 +102,6 @@ Reward Tripled(Reward reward);
 
 // Whether winning `levelPassed` is followed by an interstitial: 3 and 6, then every even level.
 bool IsNeedShowIntBanner(int levelPassed);
-// Losses of a visit between two loss interstitials.
-inline constexpr int kLosesPerInterstitial = 10;
-struct LossCount {
-    int countLoses;
-    bool showInterstitial;
-};
-LossCount CountLoss(int countLoses);
-
-// The stored level, from untrusted storage: at least 1.
-int ValidLevel(int storedLevel);
 // A stored hint count, from untrusted storage: never below 0.
 int ValidHintCount(int stored);
 

@@ -2,6 +2,7 @@
 // and levels), the controllers with their tuning, and the registration of the "Glass" scene.
 #include <cmath>
 
+#include "core/ui_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -16,8 +17,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_widget.h"
-#include "economy/ui/ui_kit.h"
-#include "games/glass/glass_outside.h"
+#include "games/common/mini_game_button.h"
+#include "games/common/mini_game_outside.h"
 #include "games/glass/glass_art.h"
 #include "games/glass/glass_content.h"
 #include "games/glass/glass_content_parts.h"
@@ -38,7 +39,9 @@ using engine::Object;
 // The shop's palettes until the shop exists: the first of each is the one played.
 const std::vector<HG_Colors>& LinePalettes() {
     static const std::vector<HG_Colors> palettes = {
-        {{{0.36f, 0.3f, 0.62f, 1}, {0.45f, 0.36f, 0.75f, 1}, {0.3f, 0.42f, 0.7f, 1},
+        {{{0.36f, 0.3f, 0.62f, 1},
+          {0.45f, 0.36f, 0.75f, 1},
+          {0.3f, 0.42f, 0.7f, 1},
           {0.5f, 0.3f, 0.6f, 1}}},
         {{{0.95f, 0.35f, 0.45f, 1}, {1.0f, 0.6f, 0.3f, 1}, {0.95f, 0.8f, 0.3f, 1}}},
         {{{0.2f, 0.6f, 0.45f, 1}, {0.3f, 0.7f, 0.4f, 1}}},
@@ -49,8 +52,11 @@ const std::vector<HG_Colors>& LinePalettes() {
 const std::vector<HG_Colors>& DropPalettes() {
     static const std::vector<HG_Colors> palettes = {
         {{{0.25f, 0.6f, 1.0f, 1}, {0.35f, 0.7f, 1.0f, 1}, {0.2f, 0.5f, 0.95f, 1}}},
-        {{{1.0f, 0.45f, 0.6f, 1}, {0.7f, 0.45f, 1.0f, 1}, {0.35f, 0.8f, 1.0f, 1},
-          {0.45f, 0.9f, 0.5f, 1}, {1.0f, 0.85f, 0.3f, 1}}},
+        {{{1.0f, 0.45f, 0.6f, 1},
+          {0.7f, 0.45f, 1.0f, 1},
+          {0.35f, 0.8f, 1.0f, 1},
+          {0.45f, 0.9f, 0.5f, 1},
+          {1.0f, 0.85f, 0.3f, 1}}},
         {{{0.4f, 0.85f, 0.45f, 1}}},
     };
     return palettes;
@@ -107,7 +113,8 @@ HG_Glass* BuildGlass(Object& parent, const char* name) {
     // In front of the water, so the drops show through the glass.
     Object* skin = object->CreateChild("Skin");
     skin->transform().SetLocalPosition(glm::vec3(0, 0, -0.2f));
-    glass->spriteRendererSkin = AddSprite(*skin, Art().glassSkins.front(), glm::vec4(1), kGlassLayer);
+    glass->spriteRendererSkin =
+        AddSprite(*skin, Art().glassSkins.front(), glm::vec4(1), kGlassLayer);
     glass->skins = Art().glassSkins;
     glass->ResetGlass(nullptr);
     return glass;
@@ -242,20 +249,14 @@ void RegisterGlass(engine::World& world, const LevelTable& table, GlassSceneOpti
 
 engine::Object* BuildGlassButton(engine::World& world, engine::Object& uiRoot) {
     engine::Button* button =
-        economy::ui::AddButton(uiRoot, "HG_BtnGame", "blue", "", {0, 0}, {124, 124}, 20);
-    engine::Widget& face = *button->target;
-    face.anchors.left = {true, engine::AnchorTarget::SafeArea, 1.0f, -90.0f - 62.0f};
-    face.anchors.bottom = {true, engine::AnchorTarget::SafeArea, 0.0f, 350.0f - 62.0f};
-    auto* icon = button->gameObject().CreateChild("Glass")->AddComponent<engine::SpriteWidget>();
-    icon->sprite = Art().glassSkins.front();
-    icon->size = {58, 70};
-    icon->transform().SetLocalPosition(glm::vec3(0, 2, 0));
-    icon->depth = 22;
-    economy::ui::AddText(button->gameObject(), "Caption",
-                         outside::Text("HG_GameName", "Glass"), {0, -84}, {160, 36}, 26, 21,
-                         glm::vec4(0.16f, 0.17f, 0.24f, 0.85f));
-    engine::World* target = &world;
-    economy::ui::OnClick(*button, *button, [target] { OpenGlassGame(*target); });
+        core::AddButton(uiRoot, "HG_BtnGame", "button_blue", {0, 0}, {124, 124}, 20);
+    // Above the helix game's button, on the right of the screen.
+    core::PinToSafeArea(*button->target, {1.0f, 0.0f}, {-90.0f, 350.0f});
+    core::AddPicture(button->gameObject(), "Glass", Art().glassSkins.front(), {0, 4}, {58, 70}, 22);
+    core::AddText(button->gameObject(), "Caption", minigame::outside::Text("HG_GameName", "Glass"),
+                  {0, -84}, {160, 36}, 26, 21);
+    button->gameObject().AddComponent<minigame::MiniGameButton>()->scene = kGlassScene;
+    (void)world;
     return &button->gameObject();
 }
 

@@ -1,6 +1,6 @@
 #include "games/glass/glass_screen.h"
 
-#include "economy/ui/ui_kit.h"
+#include "core/ui_kit.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_panel.h"
 #include "engine/ui/ui_root.h"
-#include "games/glass/glass_outside.h"
+#include "games/common/mini_game_outside.h"
 #include "games/glass/hg_controller.h"
 #include "games/glass/hg_draw.h"
 #include "games/glass/hg_tbi.h"
@@ -20,22 +20,14 @@ namespace glass {
 namespace {
 
 using engine::Object;
-namespace kit = economy::ui;
+namespace kit = core;
+using minigame::outside::Text;
 
 constexpr int kUiHeight = 1280;
 constexpr int kScreenDepth = 60;
 constexpr int kWinDepth = 90;
 constexpr int kBlackDepth = 200;
 constexpr glm::vec4 kInk{0.24f, 0.2f, 0.36f, 1.0f};
-
-// Keeps the widget's size and puts its centre at `relative` of the safe area (0, 0 bottom left,
-// 1, 1 top right) plus `offset` UI units.
-void Pin(engine::Widget& widget, glm::vec2 relative, glm::vec2 offset) {
-    widget.anchors.left = {true, engine::AnchorTarget::SafeArea, relative.x,
-                           offset.x - widget.size.x / 2};
-    widget.anchors.bottom = {true, engine::AnchorTarget::SafeArea, relative.y,
-                             offset.y - widget.size.y / 2};
-}
 
 Object* Panel(Object& parent, const std::string& name, int depth, bool modal) {
     Object* object = parent.CreateChild(name);
@@ -50,8 +42,9 @@ Object* Panel(Object& parent, const std::string& name, int depth, bool modal) {
 engine::Button* RoundButton(Object& parent, const std::string& name, const std::string& colour,
                             glm::vec2 relative, glm::vec2 offset, HG_Controller& owner,
                             std::function<void()> onClick) {
-    engine::Button* button = kit::AddButton(parent, name, colour, "", {0, 0}, {112, 112}, 2);
-    Pin(*button->target, relative, offset);
+    engine::Button* button =
+        kit::AddButton(parent, name, "button_" + colour, {0, 0}, {112, 112}, 2);
+    kit::PinToSafeArea(*button->target, relative, offset);
     kit::OnClick(*button, owner, std::move(onClick));
     return button;
 }
@@ -84,13 +77,13 @@ void BuildTopStrip(Object& screen, HG_Controller& controller, HG_Draw& draw) {
     controller.hintTBI = hintVideo;
 
     engine::Label* level = kit::AddText(screen, "Level", "1", {0, 0}, {240, 80}, 56, 2, kInk);
-    Pin(*level, {0.5f, 1}, {0, -70});
+    kit::PinToSafeArea(*level, {0.5f, 1}, {0, -70});
     controller.currentLevelLabelUI = level;
 
     // The ink bar: how much line is left to draw.
     engine::SpriteWidget* back =
         kit::AddPicture(screen, "InkBar", "panel_dark", {0, 0}, {360, 40}, 1);
-    Pin(*back, {0.5f, 1}, {-20, -146});
+    kit::PinToSafeArea(*back, {0.5f, 1}, {-20, -146});
     auto* fill = back->gameObject().CreateChild("Fill")->AddComponent<engine::SpriteWidget>();
     fill->sprite = engine::Sprite::White();
     fill->type = engine::SpriteDrawType::Filled;
@@ -99,13 +92,14 @@ void BuildTopStrip(Object& screen, HG_Controller& controller, HG_Draw& draw) {
     fill->color = glm::vec4(0.45f, 0.36f, 0.8f, 1);
     fill->depth = 2;
     draw.distanceBar = fill;
-    engine::Label* percent = kit::AddText(screen, "InkPercent", "100%", {0, 0}, {120, 44}, 34, 2, kInk);
-    Pin(*percent, {0.5f, 1}, {226, -146});
+    engine::Label* percent =
+        kit::AddText(screen, "InkPercent", "100%", {0, 0}, {120, 44}, 34, 2, kInk);
+    kit::PinToSafeArea(*percent, {0.5f, 1}, {226, -146});
     draw.percentLabel = percent;
 }
 
 void BuildWinPanel(Object& parent, HG_Controller& controller) {
-    kit::Dialog dialog = kit::AddDialog(parent, "WinPanel", "", {600, 620});
+    kit::ModalCard dialog = kit::AddModalCard(parent, "WinPanel", "", {600, 620});
     controller.containerWin = dialog.root;
     if (auto* panel = dialog.root->GetComponent<engine::UIPanel>()) panel->panelDepth = kWinDepth;
     controller.levelPassedlUI =
@@ -117,8 +111,9 @@ void BuildWinPanel(Object& parent, HG_Controller& controller) {
     controller.rewardCrytsalUI =
         kit::AddText(*dialog.card, "Crystals", "+ 0", {40, 0}, {240, 80}, 52, 2);
 
-    engine::Button* triple = kit::AddButton(*dialog.card, "BtnIncreaseReward", "orange", "x3",
+    engine::Button* triple = kit::AddButton(*dialog.card, "BtnIncreaseReward", "button_orange",
                                             {0, -120}, {360, 104}, 2);
+    kit::AddCaption(*triple, "x3");
     kit::AddPicture(triple->gameObject(), "Video", "icon_video", {-120, 4}, {64, 64}, 4);
     auto* tripleVideo = triple->gameObject().AddComponent<HG_TBI>();
     tripleVideo->type = HG_TBI_Type::IncreaseReward;
@@ -129,8 +124,8 @@ void BuildWinPanel(Object& parent, HG_Controller& controller) {
     controller.btnIncreaseReward = &triple->gameObject();
 
     engine::Button* next =
-        kit::AddButton(*dialog.card, "BtnNextLevel", "green",
-                       outside::Text("Helix_NextLevel", "Next level"), {0, -240}, {360, 104}, 2);
+        kit::AddButton(*dialog.card, "BtnNextLevel", "button_green", {0, -240}, {360, 104}, 2);
+    kit::AddCaption(*next, Text("Helix_NextLevel", "Next level"));
     kit::OnClick(*next, controller, [&controller] { controller.BtnNextLevelAfterWin(); });
     controller.btnNExtLevel = next->gameObject().GetComponent<engine::HitArea>();
     dialog.root->SetActive(false);
@@ -142,11 +137,10 @@ void BuildTutorial(Object& screen) {
     shade->sprite = engine::Sprite::White();
     shade->color = glm::vec4(1, 1, 1, 0);
     shade->size = {640, 120};
-    Pin(*shade, {0.5f, 0.5f}, {0, 330});
+    kit::PinToSafeArea(*shade, {0.5f, 0.5f}, {0, 330});
     engine::Label* text = kit::AddText(
-        *object, "Text",
-        outside::Text("HG_Tutorial", "Draw a line to lead the water into the glass"), {0, 0},
-        {600, 110}, 40, 3, kInk);
+        *object, "Text", Text("HG_Tutorial", "Draw a line to lead the water into the glass"),
+        {0, 0}, {600, 110}, 40, 3, kInk);
     text->overflow = engine::LabelOverflow::Shrink;
     auto* tutorial = object->AddComponent<HG_Tutorial>();
     auto* fade = object->AddComponent<engine::TweenAlpha>();
@@ -167,15 +161,15 @@ void BuildGlassScreen(engine::World& world, HG_Controller& controller, HG_Draw& 
 
     engine::Label* countdown = kit::AddText(*screen, "Timer", "3", {0, 0}, {300, 200}, 160, 4,
                                             glm::vec4(0.95f, 0.35f, 0.4f, 1));
-    Pin(*countdown, {0.5f, 0.5f}, {0, 300});
+    kit::PinToSafeArea(*countdown, {0.5f, 0.5f}, {0, 300});
     controller.timer = &countdown->gameObject();
     controller.timerUI = countdown;
     countdown->gameObject().SetActive(false);
 
     engine::Label* noLevel =
-        kit::AddText(*screen, "NoLevel", outside::Text("HG_NoLevel", "No level to play"), {0, 0},
-                     {600, 120}, 48, 4, kInk);
-    Pin(*noLevel, {0.5f, 0.5f}, {0, 0});
+        kit::AddText(*screen, "NoLevel", Text("HG_NoLevel", "No level to play"), {0, 0}, {600, 120},
+                     48, 4, kInk);
+    kit::PinToSafeArea(*noLevel, {0.5f, 0.5f}, {0, 0});
     controller.noLevelMessage = &noLevel->gameObject();
     noLevel->gameObject().SetActive(false);
 

@@ -11,7 +11,7 @@
 #include "engine/ui/hit_area.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
-#include "games/glass/glass_outside.h"
+#include "games/common/mini_game_outside.h"
 #include "games/glass/glass_rules.h"
 #include "games/glass/hg_draw.h"
 #include "games/glass/hg_glass.h"
@@ -38,21 +38,22 @@ const engine::Transform* MarkerOf(const engine::Handle<engine::Object>& marker) 
 
 }  // namespace
 
+HG_Controller::HG_Controller()
+    : MiniGame({minigame::KindsOf(minigame::MiniGameId::HG),
+                {IsNeedShowIntBanner, kLosesPerInterstitial, 1},
+                minigame::MainCameraWhileOpen::Off,
+                kGlassSceneName}) {}
+
 void HG_Controller::Awake() {
     engine::Instance<HG_Controller>::Set(this);
-    // Through the scene, so leaving the game gives every other scene its own step back.
-    if (engine::Scene* scene = gameObject().scene()) {
-        scene->SetFixedDeltaTime(kPhysicsStep);
-    } else if (gameObject().root()->scene()) {
-        gameObject().root()->scene()->SetFixedDeltaTime(kPhysicsStep);
-    }
+    // Through the game's scene, so leaving it gives every other scene its own step back.
+    SetFixedDeltaTime(kPhysicsStep);
 }
 
 void HG_Controller::Start() {
-    outside::OnGameOpened();
-    engine::KeyValueStore& store = world().store();
-    currentLevel = ValidLevel(store.GetInt(kLevelKey, 1));
-    SetCountHints(store.GetInt(kHintsKey, 2));
+    OpenFrame();
+    ReadStoredLevel();
+    SetCountHints(world().store().GetInt(kHintsKey, 2));
     Init();
 }
 
@@ -116,7 +117,8 @@ void HG_Controller::LoadLevel(int level) {
     } else {
         engine::log::Error("HG_Controller: there is no level \"" + path + "\"; playing level 1");
         if (world().resources().FindTemplate(std::string(kLevelTemplatePrefix) + "1")) {
-            object = world().Instantiate(std::string(kLevelTemplatePrefix) + "1", levelParent.get());
+            object =
+                world().Instantiate(std::string(kLevelTemplatePrefix) + "1", levelParent.get());
         }
     }
     curLevel = object ? object->GetComponent<HG_Level>() : nullptr;
@@ -215,7 +217,7 @@ engine::Routine HG_Controller::WinRoutine() {
     isStart = false;
     ShowFireworks();
     co_await engine::WaitRealSeconds{1.6f};
-    if (IsNeedShowIntBanner(currentLevel)) outside::ShowInterstitial();
+    if (info().interstitials.afterWin(currentLevel)) minigame::outside::ShowInterstitial(true);
     GameOver(true);
 }
 
@@ -231,7 +233,7 @@ void HG_Controller::GameOver(bool isWin) {
         return;
     }
     ResetTimer(false);
-    if (levelPassedlUI) levelPassedlUI->text = outside::LevelPassedText(currentLevel);
+    if (levelPassedlUI) levelPassedlUI->text = minigame::LevelPassedText(currentLevel);
     if (containerWin) containerWin->SetActive(true);
     if (btnIncreaseReward) btnIncreaseReward->SetActive(true);
     const Reward reward = WinReward(Draw() ? Draw()->GetPercent() : 0);
@@ -259,8 +261,8 @@ void HG_Controller::IncreaseReward_x3() {
 void HG_Controller::PayPendingReward() {
     if (!rewardPending_) return;
     rewardPending_ = false;
-    outside::PayCoins(curRewardMoney);
-    outside::PayCrystals(curRewardCrytsal);
+    PayCoins(curRewardMoney);
+    AddCrystals(curRewardCrytsal);
 }
 
 void HG_Controller::BtnNextLevelAfterWin() {
@@ -271,8 +273,7 @@ void HG_Controller::BtnNextLevelAfterWin() {
 }
 
 engine::Routine HG_Controller::NextLevelRoutine() {
-    currentLevel += 1;
-    world().store().SetInt(kLevelKey, currentLevel);
+    LevelUp();
     co_await FadeToBlack();
     Init();
     co_await FadeIn();
@@ -281,11 +282,8 @@ engine::Routine HG_Controller::NextLevelRoutine() {
 engine::Routine HG_Controller::ResetRoutine(bool countLoss) {
     if (!isStart) co_await engine::WaitNextFrame{};
     co_await FadeToBlack();
-    if (countLoss) {
-        const LossCount count = CountLoss(countLoses);
-        countLoses = count.countLoses;
-        if (count.showInterstitial) outside::ShowInterstitial();
-    }
+    // The tenth loss's interstitial comes while the screen is black.
+    if (countLoss) CountLossForInterstitial();
     ResetLevel(false);
     co_await FadeIn();
 }
@@ -311,10 +309,6 @@ void HG_Controller::BtnHint() {
     }
 }
 
-void HG_Controller::ShowIntBanner() {
-    outside::ShowInterstitialBanner();
-}
-
 void HG_Controller::ShowFireworks() {
     for (engine::Handle<engine::ParticleSystem>& particles : fireworksParticles) {
         if (particles) particles->Play();
@@ -330,16 +324,13 @@ void HG_Controller::HideFireworks() {
 void HG_Controller::LeaveWonLevel() {
     if (!rewardPending_) return;
     // The win counts: the next visit opens the next level, and the base reward is paid.
-    world().store().SetInt(kLevelKey, currentLevel + 1);
     PayPendingReward();
+    LevelUp();
 }
 
 void HG_Controller::BtnClose() {
     LeaveWonLevel();
-    outside::OnGameClosed();
-    if (engine::Scene* scene = gameObject().root()->scene()) {
-        world().scenes().UnloadScene(scene->name());
-    }
+    CloseFrame();
 }
 
 engine::Routine HG_Controller::FadeToBlack() {

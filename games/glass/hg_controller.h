@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "games/common/mini_game.h"
 
 namespace engine {
 class Camera;
@@ -26,17 +27,20 @@ class HG_Level;
 class HG_TBI;
 class HG_Tube;
 
-class HG_Controller : public engine::Component {
+class HG_Controller : public minigame::MiniGame {
 public:
-    static constexpr const char* kLevelKey = "HG_Controller_CurrentLevel";
+    HG_Controller();
+
     static constexpr const char* kRandomLevelKey = "HG_Controller_CurrentRandomLevel";
     static constexpr const char* kHintsKey = "HG_Controller_CountHits";
     static constexpr const char* kLevelTemplatePrefix = "HG_Level_";
     // The water needs fine steps: drops of 5 cm pile up without sinking into each other.
     static constexpr float kPhysicsStep = 0.005f;
+    // The scene the game opens in over the main scene.
+    static constexpr const char* kGlassSceneName = "Glass";
+    static constexpr int kLosesPerInterstitial = 10;
 
     bool isStart = false;
-    int currentLevel = 1;
     int maxLevel = 30;
     engine::Handle<HG_Level> curLevel;
     engine::Handle<engine::Object> levelParent;
@@ -69,7 +73,6 @@ public:
     engine::Handle<HG_TBI> hintTBI;
     // Shown when no level can be loaded at all.
     engine::Handle<engine::Object> noLevelMessage;
-    int countLoses = 0;
     std::vector<engine::Handle<engine::Camera>> camerasForResize;
 
     void Awake() override;
@@ -98,7 +101,6 @@ public:
     void BtnHint();
     void IncreaseReward_x3();
     void SetLevelSize(float value);
-    void ShowIntBanner();
     void ShowFireworks();
     void HideFireworks();
     // Leaves the game; a win still on its panel is paid (without the video's tripling) first.

@@ -13,7 +13,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_router.h"
-#include "games/glass/glass_outside.h"
 #include "games/glass/glass_rules.h"
 #include "games/glass/hg_controller.h"
 #include "games/glass/hg_mel.h"
@@ -29,7 +28,7 @@ glm::quat TurnAboutViewAxis(float degrees) {
 
 void HG_Draw::Awake() {
     engine::Instance<HG_Draw>::Set(this);
-    SetColor(outside::StoredLinePalette());
+    SetColor(world().store().GetInt(kPaletteKey, 0));
 }
 
 void HG_Draw::Start() {

@@ -26,6 +26,8 @@ namespace glass {
 class HG_Draw : public engine::Component {
 public:
     static constexpr const char* kCurveTag = "HG_Curve";
+    // The line palette chosen in the game's shop.
+    static constexpr const char* kPaletteKey = "HG_Shop_ColorLine_CurrentItemNum";
 
     bool isDrawEnabled = false;
     std::vector<glm::vec2> curPoints;

@@ -32,7 +32,8 @@ void HG_Level::Awake() {
 
 void HG_Level::FindAllRigidbody() {
     rigidbodyes.clear();
-    for (engine::Rigidbody2D* body : gameObject().GetComponentsInChildren<engine::Rigidbody2D>(true)) {
+    for (engine::Rigidbody2D* body :
+         gameObject().GetComponentsInChildren<engine::Rigidbody2D>(true)) {
         rigidbodyes.push_back(body);
     }
 }

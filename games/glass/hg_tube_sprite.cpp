@@ -29,7 +29,8 @@ void HG_TubeSprite::SetColors(const std::vector<glm::vec4>& colors) {
 void HG_TubeSprite::SetColor(const glm::vec4& color) {
     currentCountColors = 0;
     colors_.clear();
-    if (spriteRenderer) spriteRenderer->color = glm::vec4(glm::vec3(color), spriteRenderer->color.a);
+    if (spriteRenderer)
+        spriteRenderer->color = glm::vec4(glm::vec3(color), spriteRenderer->color.a);
 }
 
 void HG_TubeSprite::Update() {

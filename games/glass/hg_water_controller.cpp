@@ -1,5 +1,6 @@
 #include "games/glass/hg_water_controller.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/audio/audio_source.h"
@@ -8,7 +9,6 @@
 #include "engine/core/world.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/glass/glass_outside.h"
 #include "games/glass/glass_rules.h"
 #include "games/glass/hg_tube.h"
 #include "games/glass/hg_water_spawn.h"
@@ -18,7 +18,7 @@ namespace glass {
 void HG_WaterController::Awake() {
     engine::Instance<HG_WaterController>::Set(this);
     InstantiateWater();
-    SetColor(outside::StoredDropPalette());
+    SetColor(world().store().GetInt(kPaletteKey, 0));
 }
 
 void HG_WaterController::InstantiateWater() {
@@ -40,7 +40,9 @@ void HG_WaterController::Update() {
     timerPour -= world().time().deltaTime;
     if (timerPour <= 0) {
         NextDrop();
-        timerPour = timePour;
+        // What the frame overshot counts toward the next drop, so drops come every timePour
+        // seconds at any frame rate.
+        timerPour = std::max(timerPour + timePour, 0.0f);
     }
 }
 
@@ -109,8 +111,8 @@ void HG_WaterController::SetColor(int index) {
     if (colorsPresets.empty()) return;
     const int valid = ValidIndexOr0(index, static_cast<int>(colorsPresets.size()));
     if (valid != index) {
-        engine::log::Error("HG_WaterController: there is no drop palette " +
-                           std::to_string(index) + "; using palette 0");
+        engine::log::Error("HG_WaterController: there is no drop palette " + std::to_string(index) +
+                           "; using palette 0");
     }
     if (colorsPresets[static_cast<size_t>(valid)].colors.empty()) return;
     curColors = colorsPresets[static_cast<size_t>(valid)].colors;

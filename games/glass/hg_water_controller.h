@@ -25,6 +25,9 @@ class HG_WaterSpawn;
 
 class HG_WaterController : public engine::Component {
 public:
+    // The drop palette chosen in the game's shop.
+    static constexpr const char* kPaletteKey = "HG_Shop_ColorDrop_CurrentItemNum";
+
     float pourForce = 20.0f;
     float checkFillSqrMagn = 0.01f;
     std::string dropTemplate;

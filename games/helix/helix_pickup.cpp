@@ -27,7 +27,7 @@ void HelixPickup::Take() {
     if (taken_) return;
     taken_ = true;
     if (kind == PickupKind::Crystal) {
-        minigame::outside::AddCrystal();
+        minigame::outside::AddCrystals(1);
     } else if (HelixGame* game = engine::Instance<HelixGame>::Get()) {
         game->TakeBonus_Immortal();
     }

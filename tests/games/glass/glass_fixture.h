@@ -57,8 +57,10 @@ inline LevelTable TestTable() {
 // Opens the game at `level`, with money that counts and ads that count.
 class GlassFixture : public ::testing::Test {
 protected:
-    void Open(const LevelTable& table, int level, uint64_t seed = 1) {
-        session = std::make_unique<GlassSession>(table, level, seed, 100, [this](engine::World& w) {
+    void Open(const LevelTable& table, int level,
+              const std::function<void(engine::World&)>& prepare = {}) {
+        session = std::make_unique<GlassSession>(table, level, 1, 100, [&](engine::World& w) {
+            if (prepare) prepare(w);
             engine::Object* money = w.CreateObject("Money");
             wallet = money->AddComponent<test_support::CountingWallet>();
             crystals = money->AddComponent<test_support::CountingCrystals>();

@@ -1,16 +1,19 @@
 // The shipped levels: the table reads whole and sound, and every level is won by drawing its own
 // hint through the game's drawing as a finger would, also with the hint a little off.
+#include "games/glass/glass_levels.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/scene/data_folder.h"
 #include "games/glass/glass_content_parts.h"
-#include "games/glass/glass_levels.h"
 #include "games/glass/hg_controller.h"
 #include "games/glass/hg_glass.h"
 #include "games/glass/hg_level.h"
+#include "games/glass/hg_water_controller.h"
 #include "tests/games/glass/glass_player.h"
 
 namespace glass::testing {
@@ -31,7 +34,8 @@ TEST(GlassLevels, TheTableHoldsEveryLevelOneToMaxLevelEachSound) {
     for (int n = 1; n <= kShippedLevels; ++n) {
         const LevelData* level = table.Find(n);
         ASSERT_NE(level, nullptr) << "level " << n;
-        EXPECT_LE(LineLength(level->hint), kMaxInk) << "level " << n << ": the hint is longer than the ink";
+        EXPECT_LE(LineLength(level->hint), kMaxInk)
+            << "level " << n << ": the hint is longer than the ink";
         EXPECT_GE(level->countDrops, 1) << n;
         EXPECT_LE(level->countDrops, 100) << n;
         for (glm::vec2 p : level->hint) {
@@ -42,10 +46,11 @@ TEST(GlassLevels, TheTableHoldsEveryLevelOneToMaxLevelEachSound) {
     const auto twoGlasses = std::count_if(table.levels.begin(), table.levels.end(),
                                           [](const LevelData& l) { return l.glass2.has_value(); });
     EXPECT_GE(twoGlasses, 5);
-    const auto moving = std::count_if(table.levels.begin(), table.levels.end(), [](const LevelData& l) {
-        return std::any_of(l.obstacles.begin(), l.obstacles.end(),
-                           [](const ObstacleData& o) { return o.dynamic; });
-    });
+    const auto moving =
+        std::count_if(table.levels.begin(), table.levels.end(), [](const LevelData& l) {
+            return std::any_of(l.obstacles.begin(), l.obstacles.end(),
+                               [](const ObstacleData& o) { return o.dynamic; });
+        });
     EXPECT_GE(moving, 10);
 }
 
@@ -99,7 +104,8 @@ TEST_P(EveryShippedLevel, IsWonByItsHintDrawnByAFingerAlsoALittleOff) {
     const LevelData* level = Shipped().Find(GetParam());
     ASSERT_NE(level, nullptr) << "level " << GetParam() << " is not in the table";
     for (const Trial& trial : TrialsOf(*level)) {
-        const PlayResult result = PlayLine(Shipped(), level->number, trial.line, trial.seed, kTimeGame);
+        const PlayResult result =
+            PlayLine(Shipped(), level->number, trial.line, trial.seed, kTimeGame);
         EXPECT_TRUE(result.everyPointTaken) << trial.name << ": " << result.Describe();
         EXPECT_TRUE(result.won) << trial.name << ": " << result.Describe();
     }

@@ -6,6 +6,7 @@
 #include "engine/core/instance.h"
 #include "engine/math/random.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "games/common/mini_game_kinds.h"
 #include "games/glass/glass_content.h"
 #include "games/glass/glass_rules.h"
 #include "games/glass/hg_controller.h"
@@ -28,7 +29,7 @@ engine::WorldConfig Seeded(uint64_t seed) {
 GlassSession::GlassSession(const LevelTable& table, int level, uint64_t seed, int poolSize,
                            const std::function<void(engine::World&)>& before)
     : world(Seeded(seed)) {
-    world.store().SetInt(HG_Controller::kLevelKey, level);
+    world.store().SetInt(minigame::KindsOf(minigame::MiniGameId::HG).levelKey, level);
     if (before) before(world);
     RegisterGlass(world, table, {.poolSize = poolSize, .maxLevel = table.maxLevel});
     world.scenes().LoadSceneNow(kGlassScene, engine::LoadMode::Additive);
@@ -62,9 +63,7 @@ bool GlassSession::RunUntilWon(float seconds) {
     if (!controller) return false;
     const int losesBefore = controller->countLoses;
     runner.RunUntil(
-        [&] {
-            return controller->isRewardPending() || controller->countLoses != losesBefore;
-        },
+        [&] { return controller->isRewardPending() || controller->countLoses != losesBefore; },
         static_cast<int>(seconds * 60.0f));
     return controller->isRewardPending();
 }
@@ -73,7 +72,8 @@ int GlassSession::DropsIn(const HG_Glass& glass) const {
     int count = 0;
     for (const auto& drop : water->drops) {
         if (!drop || !drop->simulated()) continue;
-        const glm::vec3 local = glass.transform().InverseTransformPoint(drop->transform().position());
+        const glm::vec3 local =
+            glass.transform().InverseTransformPoint(drop->transform().position());
         if (std::abs(local.x) < 0.45f && local.y > 0.1f && local.y < 1.3f) ++count;
     }
     return count;
@@ -113,8 +113,8 @@ std::vector<Trial> TrialsOf(const LevelData& level) {
         trials.push_back({level.hint, seed, "hint, seed " + std::to_string(seed)});
     }
     for (uint64_t way = 1; way <= 5; ++way) {
-        trials.push_back({Shaken(level.hint, 1000 + way, 0.05f), way + 10,
-                          "hint moved " + std::to_string(way)});
+        trials.push_back(
+            {Shaken(level.hint, 1000 + way, 0.05f), way + 10, "hint moved " + std::to_string(way)});
     }
     return trials;
 }

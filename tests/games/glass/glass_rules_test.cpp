@@ -1,12 +1,13 @@
 // The numbers of the glass game, worked by hand: where a finger lands, ink, rewards, adverts,
 // level choice, the fill and border tests, colour steps and a stroke's clearance.
+#include "games/glass/glass_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/math/random.h"
-#include "games/glass/glass_rules.h"
 
 namespace glass {
 namespace {
@@ -15,8 +16,8 @@ TEST(GlassRules, TheScreensCornersAreTheViewsCornersAtEveryShapeAndSize) {
     const struct {
         glm::vec2 screen;
         float worldSize;
-    } table[] = {{{720, 1280}, 10}, {{720, 1280}, 14}, {{1536, 2048}, 10}, {{1536, 2048}, 14},
-                 {{1920, 1080}, 10}, {{1024, 768}, 14}};
+    } table[] = {{{720, 1280}, 10},  {{720, 1280}, 14},  {{1536, 2048}, 10},
+                 {{1536, 2048}, 14}, {{1920, 1080}, 10}, {{1024, 768}, 14}};
     for (const auto& row : table) {
         const float aspect = row.screen.x / row.screen.y, half = row.worldSize / 2;
         const glm::vec2 size(row.worldSize);
@@ -69,19 +70,6 @@ TEST(GlassRules, InterstitialsFollowLevelsThreeAndSixThenEveryEvenOne) {
     }
 }
 
-TEST(GlassRules, EveryTenthLossOfAVisitShowsAnInterstitial) {
-    int count = 0, shown = 0;
-    for (int loss = 1; loss <= 30; ++loss) {
-        const LossCount next = CountLoss(count);
-        count = next.countLoses;
-        if (next.showInterstitial) {
-            ++shown;
-            EXPECT_EQ(loss % 10, 0) << loss;
-        }
-    }
-    EXPECT_EQ(shown, 3);
-}
-
 TEST(GlassRules, FixedLevelsInOrderThenARandomOneKeptUntilWon) {
     engine::RandomStream random(5);
     EXPECT_EQ(ChooseLevel(7, 30, kNoRandomLevel, random).templateNumber, 7);
@@ -99,7 +87,6 @@ TEST(GlassRules, FixedLevelsInOrderThenARandomOneKeptUntilWon) {
         EXPECT_GE(redrawn.templateNumber, 2) << stored;
         EXPECT_LT(redrawn.templateNumber, 30) << stored;
     }
-    EXPECT_EQ(ValidLevel(-3), 1);
     EXPECT_EQ(ValidHintCount(-2), 0);
     EXPECT_EQ(ValidHintCount(4), 4);
 }
@@ -111,7 +98,8 @@ TEST(GlassRules, AGlassIsFullOnlyWhenDropsInPlayReachEveryCheckPoint) {
     EXPECT_FALSE(IsGlassFilled(points, two, r2));
     const DropState three[] = {{{-0.3f, 0.3f}, true}, {{0.0f, 0.2f}, true}, {{0.38f, 0.3f}, true}};
     EXPECT_TRUE(IsGlassFilled(points, three, r2));
-    const DropState parked[] = {{{-0.3f, 0.3f}, true}, {{0.0f, 0.2f}, true}, {{0.3f, 0.27f}, false}};
+    const DropState parked[] = {
+        {{-0.3f, 0.3f}, true}, {{0.0f, 0.2f}, true}, {{0.3f, 0.27f}, false}};
     EXPECT_FALSE(IsGlassFilled(points, parked, r2));
     EXPECT_TRUE(IsGlassFilled({}, two, r2));
 }

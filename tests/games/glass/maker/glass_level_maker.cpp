@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kMaxLevel = 30;
-constexpr int kAttempts = 40;
+constexpr int kAttempts = 120;
 constexpr float kTimeGame = 15.0f;
 
 bool Wins(const glass::LevelData& level) {
