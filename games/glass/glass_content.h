@@ -34,9 +34,6 @@ void RegisterGlass(engine::World& world, const LevelTable& table, GlassSceneOpti
 // Builds the game into the scene being built: its world, its camera and its screen.
 void BuildGlassGame(engine::World& world, const GlassSceneOptions& options);
 
-// Opens the game over the scenes loaded now; its close control unloads it again.
-void OpenGlassGame(engine::World& world);
-
 // The games-menu button that opens the game, under uiRoot.
 engine::Object* BuildGlassButton(engine::World& world, engine::Object& uiRoot);
 

@@ -248,21 +248,16 @@ void RegisterGlass(engine::World& world, const LevelTable& table, GlassSceneOpti
 }
 
 engine::Object* BuildGlassButton(engine::World& world, engine::Object& uiRoot) {
-    engine::Button* button =
-        core::AddButton(uiRoot, "HG_BtnGame", "button_blue", {0, 0}, {124, 124}, 20);
-    // Above the helix game's button, on the right of the screen.
-    core::PinToSafeArea(*button->target, {1.0f, 0.0f}, {-90.0f, 350.0f});
-    core::AddPicture(button->gameObject(), "Glass", Art().glassSkins.front(), {0, 4}, {58, 70}, 22);
+    // A round button like the helix game's, beside it at the foot of the screen.
+    engine::Button* button = core::AddButton(uiRoot, "HG_BtnGame", Art().disc, {0, 0}, {112, 112},
+                                             20, glm::vec4(0.45f, 0.68f, 1.0f, 1));
+    core::PinToSafeArea(*button->target, {1.0f, 0.0f}, {-232.0f, 112.0f});
+    core::AddPicture(button->gameObject(), "Glass", Art().glassSkins.front(), {0, 2}, {50, 60}, 22);
     core::AddText(button->gameObject(), "Caption", minigame::outside::Text("HG_GameName", "Glass"),
-                  {0, -84}, {160, 36}, 26, 21);
+                  {0, -76}, {160, 36}, 26, 21);
     button->gameObject().AddComponent<minigame::MiniGameButton>()->scene = kGlassScene;
     (void)world;
     return &button->gameObject();
-}
-
-void OpenGlassGame(engine::World& world) {
-    if (world.scenes().GetSceneByName(kGlassScene)) return;
-    world.scenes().LoadScene(kGlassScene, engine::LoadMode::Additive);
 }
 
 }  // namespace glass

@@ -1,0 +1,119 @@
+// The game where it meets the rest of the game: opened from the main scene's games menu, its
+// physics step only while it is open, and a whole level won by the program itself from a script,
+// with the level, the coins, the crystals and the hints in the save.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/instance.h"
+#include "engine/render/camera.h"
+#include "engine/scene/data_folder.h"
+#include "games/common/mini_game_kinds.h"
+#include "games/glass/glass_content.h"
+#include "games/glass/glass_content_parts.h"
+#include "games/glass/glass_levels.h"
+#include "games/glass/glass_rules.h"
+#include "games/glass/hg_controller.h"
+#include "tests/support/main_scene.h"
+#include "tests/support/program_run.h"
+
+namespace glass {
+namespace {
+
+constexpr glm::vec2 kGlassButton{488.0f, 112.0f};
+constexpr glm::vec2 kCloseButton{78.0f, 1198.0f};
+constexpr glm::vec2 kNextLevelButton{360.0f, 400.0f};
+constexpr glm::vec2 kScreen{720.0f, 1280.0f};
+
+bool GlassOpen(engine::World& world) {
+    return world.scenes().GetSceneByName(kGlassScene) != nullptr;
+}
+
+TEST(GlassInTheMainScene, TheGamesMenuOpensItWithItsStepAndClosingGivesBothBack) {
+    test_support::MainScene main;
+    ASSERT_TRUE(main.Open());
+    main.runner.RunFrames(2);
+    EXPECT_FLOAT_EQ(main.world.time().fixedDeltaTime, 0.02f);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+
+    main.Tap(kGlassButton);
+    main.runner.RunFrames(3);
+    ASSERT_TRUE(GlassOpen(main.world)) << "the glass button did not open the game";
+    EXPECT_FLOAT_EQ(main.world.time().fixedDeltaTime, HG_Controller::kPhysicsStep);
+    EXPECT_FALSE(camera->gameObject().activeSelf());
+
+    main.Tap(kCloseButton);
+    main.runner.RunFrames(2);
+    EXPECT_FALSE(GlassOpen(main.world));
+    EXPECT_FLOAT_EQ(main.world.time().fixedDeltaTime, 0.02f);
+    EXPECT_TRUE(camera->gameObject().activeSelf());
+}
+
+TEST(GlassInTheMainScene, ReopeningAfterLeavingMidFadeIsClear) {
+    test_support::MainScene main;
+    ASSERT_TRUE(main.Open());
+    main.runner.RunFrames(2);
+    main.Tap(kGlassButton);
+    main.runner.RunFrames(3);
+    HG_Controller* game = engine::Instance<HG_Controller>::Get();
+    ASSERT_NE(game, nullptr);
+    game->GameOver(false);
+    main.runner.RunFrames(10);
+    ASSERT_GT(game->bsValue, 0.0f);
+    // The black screen takes every touch; the game is left some other way (the back key).
+    game->BtnClose();
+    main.runner.RunFrames(2);
+    ASSERT_FALSE(GlassOpen(main.world));
+    main.Tap(kGlassButton);
+    main.runner.RunFrames(3);
+    game = engine::Instance<HG_Controller>::Get();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->bsValue, 0.0f);
+    EXPECT_TRUE(game->isStart);
+}
+
+// The first level's hint as a finger script from `frame` on.
+std::string HintScript(const std::vector<glm::vec2>& hint, int frame) {
+    std::ostringstream script;
+    const auto pixel = [](glm::vec2 p) { return WorldToScreen(p, kScreen, glm::vec2(10.0f)); };
+    const glm::vec2 start = pixel(hint.front() - glm::vec2(0.03f, 0.0f));
+    script << frame << " down 0 " << start.x << " " << start.y << "\n";
+    for (glm::vec2 point : hint) {
+        const glm::vec2 p = pixel(point);
+        script << ++frame << " move 0 " << p.x << " " << p.y << "\n";
+    }
+    const glm::vec2 end = pixel(hint.back());
+    script << ++frame << " up 0 " << end.x << " " << end.y << "\n";
+    return script.str();
+}
+
+TEST(GlassProgram, TheFirstLevelsHintWinsAndTheNextLevelIsStoredWithItsPay) {
+    const LevelTable table = ReadLevelTable(engine::DataFolder());
+    const LevelData* first = table.Find(1);
+    ASSERT_NE(first, nullptr) << "level 1 is not in the shipped table";
+    test_support::ProgramRun program;
+    ASSERT_TRUE(program.Run({"--headless", "--frames", "5"}));
+    int coins = 0, crystalsBefore = 0;
+    {
+        auto save = program.OpenSave();
+        coins = save->GetInt("shopcurrency", 0);
+        crystalsBefore = save->GetInt("CustomCurrencyValue", 0);
+    }
+    std::ostringstream script;
+    script << "5 tap " << kGlassButton.x << " " << kGlassButton.y << "\n"
+           << HintScript(first->hint, 20) << "700 tap " << kNextLevelButton.x << " "
+           << kNextLevelButton.y << "\n";
+    ASSERT_TRUE(program.Run(
+        {"--headless", "--fixed-dt", "0.0166667", "--seed", "1", "--frames", "800"}, script.str()))
+        << program.output();
+    auto save = program.OpenSave();
+    const int percent = InkPercent(kMaxInk - LineLength(first->hint), kMaxInk);
+    EXPECT_EQ(save->GetInt(minigame::KindsOf(minigame::MiniGameId::HG).levelKey, 0), 2);
+    EXPECT_EQ(save->GetInt("shopcurrency", 0), coins + percent + 100);
+    EXPECT_EQ(save->GetInt("CustomCurrencyValue", 0), crystalsBefore + (percent < 80 ? 1 : 2));
+    EXPECT_EQ(save->GetInt(HG_Controller::kHintsKey, 0), 2);
+}
+
+}  // namespace
+}  // namespace glass
