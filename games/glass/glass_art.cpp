@@ -129,9 +129,9 @@ GlassArt MakeArt() {
     // The pipe: a rounded body behind a collar, its mouth at the origin; the water leaves along
     // +y, so the pipe lies along -y.
     art.spout = Paint(
-        {0.7f, 1.0f}, 96, {0.5f, 1.0f},
+        {0.7f, 0.6f}, 96, {0.5f, 1.0f},
         [](glm::vec2 p) {
-            const float body = Box(p - glm::vec2(0, -0.6f), {0.22f, 0.4f}, 0.06f);
+            const float body = Box(p - glm::vec2(0, -0.36f), {0.22f, 0.22f}, 0.06f);
             const float collar = Box(p - glm::vec2(0, -0.12f), {0.33f, 0.12f}, 0.05f);
             return std::min(body, collar);
         },

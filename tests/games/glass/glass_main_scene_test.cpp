@@ -14,6 +14,7 @@
 #include "games/glass/glass_levels.h"
 #include "games/glass/glass_rules.h"
 #include "games/glass/hg_controller.h"
+#include "tests/games/glass/glass_player.h"
 #include "tests/support/main_scene.h"
 #include "tests/support/program_run.h"
 
@@ -23,7 +24,6 @@ namespace {
 constexpr glm::vec2 kGlassButton{488.0f, 112.0f};
 constexpr glm::vec2 kCloseButton{78.0f, 1198.0f};
 constexpr glm::vec2 kNextLevelButton{360.0f, 400.0f};
-constexpr glm::vec2 kScreen{720.0f, 1280.0f};
 
 bool GlassOpen(engine::World& world) {
     return world.scenes().GetSceneByName(kGlassScene) != nullptr;
@@ -73,21 +73,6 @@ TEST(GlassInTheMainScene, ReopeningAfterLeavingMidFadeIsClear) {
     EXPECT_TRUE(game->isStart);
 }
 
-// The first level's hint as a finger script from `frame` on.
-std::string HintScript(const std::vector<glm::vec2>& hint, int frame) {
-    std::ostringstream script;
-    const auto pixel = [](glm::vec2 p) { return WorldToScreen(p, kScreen, glm::vec2(10.0f)); };
-    const glm::vec2 start = pixel(hint.front() - glm::vec2(0.03f, 0.0f));
-    script << frame << " down 0 " << start.x << " " << start.y << "\n";
-    for (glm::vec2 point : hint) {
-        const glm::vec2 p = pixel(point);
-        script << ++frame << " move 0 " << p.x << " " << p.y << "\n";
-    }
-    const glm::vec2 end = pixel(hint.back());
-    script << ++frame << " up 0 " << end.x << " " << end.y << "\n";
-    return script.str();
-}
-
 TEST(GlassProgram, TheFirstLevelsHintWinsAndTheNextLevelIsStoredWithItsPay) {
     const LevelTable table = ReadLevelTable(engine::DataFolder());
     const LevelData* first = table.Find(1);
@@ -102,7 +87,7 @@ TEST(GlassProgram, TheFirstLevelsHintWinsAndTheNextLevelIsStoredWithItsPay) {
     }
     std::ostringstream script;
     script << "5 tap " << kGlassButton.x << " " << kGlassButton.y << "\n"
-           << HintScript(first->hint, 20) << "700 tap " << kNextLevelButton.x << " "
+           << testing::FingerScript(first->hint, 20) << "700 tap " << kNextLevelButton.x << " "
            << kNextLevelButton.y << "\n";
     ASSERT_TRUE(program.Run(
         {"--headless", "--fixed-dt", "0.0166667", "--seed", "1", "--frames", "800"}, script.str()))

@@ -100,6 +100,23 @@ PlayResult PlayLine(const LevelTable& table, int level, const std::vector<glm::v
     return result;
 }
 
+std::string FingerScript(const std::vector<glm::vec2>& line, int frame, glm::vec2 worldSize) {
+    std::ostringstream script;
+    if (line.empty()) return {};
+    const auto pixel = [&](glm::vec2 p) { return WorldToScreen(p, kScreen, worldSize); };
+    const glm::vec2 lead =
+        line.size() > 1 ? glm::normalize(line[1] - line[0]) * 0.03f : glm::vec2(0.03f, 0);
+    const glm::vec2 start = pixel(line.front() - lead);
+    script << frame << " down 0 " << start.x << " " << start.y << "\n";
+    for (glm::vec2 point : line) {
+        const glm::vec2 p = pixel(point);
+        script << ++frame << " move 0 " << p.x << " " << p.y << "\n";
+    }
+    const glm::vec2 end = pixel(line.back());
+    script << ++frame << " up 0 " << end.x << " " << end.y << "\n";
+    return script.str();
+}
+
 std::vector<glm::vec2> Shaken(const std::vector<glm::vec2>& line, uint64_t seed, float reach) {
     engine::RandomStream random(seed);
     std::vector<glm::vec2> moved;

@@ -63,6 +63,11 @@ struct PlayResult {
 PlayResult PlayLine(const LevelTable& table, int level, const std::vector<glm::vec2>& line,
                     uint64_t seed, float timeLimit);
 
+// A line as the lines of an input script for the program, from `frame` on, the way Draw
+// draws it: pressed a little before the first point, a point a frame, lifted on the last.
+std::string FingerScript(const std::vector<glm::vec2>& line, int frame,
+                         glm::vec2 worldSize = glm::vec2(10.0f));
+
 // The line with every point moved by up to `reach` in a direction drawn from `seed`.
 std::vector<glm::vec2> Shaken(const std::vector<glm::vec2>& line, uint64_t seed, float reach);
 

@@ -49,7 +49,13 @@ int main(int argc, char** argv) {
     for (int number = first; number <= last; ++number) {
         bool kept = false;
         for (int attempt = 0; attempt < kAttempts && !kept; ++attempt) {
-            glass::LevelData level = glass::GenerateLevel(number, attempt);
+            // As the file will hold it: the level is played exactly as the game will read it.
+            glass::LevelTable written;
+            written.maxLevel = kMaxLevel;
+            written.levels = {glass::GenerateLevel(number, attempt)};
+            written = glass::ParseLevelTable(glass::WriteLevelTable(written), "design");
+            if (written.levels.empty()) continue;
+            glass::LevelData level = written.levels.front();
             if (!Wins(level)) continue;
             std::erase_if(table.levels, [&](const auto& l) { return l.number == number; });
             table.levels.push_back(std::move(level));
