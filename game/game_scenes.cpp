@@ -1,14 +1,34 @@
 #include "game/game_scenes.h"
 
+#include "ads/ads_objects.h"
 #include "assets/generators/pictures.h"
 #include "assets/generators/sounds.h"
+#include "core/language_texts.h"
+#include "core/wallet_api.h"
+#include "economy/ui/economy_ui.h"
 #include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
+#include "engine/ui/ui_root.h"
 #include "game/main_scene.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
+#include "games/slime_road/radaz_ezuv_content.h"
 
 namespace game {
+namespace {
+
+// A mini-game scene opened alone has no main scene to pay into: it gets the ads, the texts, the
+// wallet and the crystal store with their bar.
+void MoneyWhenAlone(engine::World& world) {
+    if (core::WalletApi::Instance()) return;
+    ads::BuildAds(world);
+    core::BuildLanguageTexts(world);
+    engine::Object* ui = world.CreateObject("Economy UI Root");
+    ui->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+    economy::BuildEconomyUi(world, *ui);
+}
+
+}  // namespace
 
 void RegisterScenes(engine::World& world) {
     // Generated once per process; every scene finds them by "Sounds/..." and "UI/...".
@@ -17,6 +37,7 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register(kMainScene, 0, BuildMainScene);
     helix::RegisterHelix(world, engine::DataFolder());
     glass::RegisterGlass(world, engine::DataFolder());
+    slime_road::RegisterRadazEzuv(world, engine::DataFolder(), MoneyWhenAlone);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_root.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
+#include "games/slime_road/radaz_ezuv_content.h"
 #include "services/sound_player.h"
 #include "slime/slime_scene.h"
 #include "slime/zod_game_scene.h"
@@ -56,6 +57,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = true});
     helix::BuildHelixInMainScene(world, *ui);
     glass::BuildGlassButton(world, *ui);
+    slime_road::BuildRadazEzuvButton(world, *ui);
     BuildLoadingScreen(world);
 }
 
