@@ -1,9 +1,6 @@
 #include "core/language_texts.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
@@ -11,22 +8,12 @@
 #include "engine/core/world.h"
 #include "engine/platform/system_language.h"
 #include "engine/scene/data_folder.h"
+#include "engine/scene/table_reader.h"
 
 namespace core {
 namespace {
 
 constexpr const char* kTableFile = "language_texts.json";
-
-bool ReadText(const nlohmann::json& row, const char* field, const std::string& where,
-              std::string& out) {
-    const auto it = row.find(field);
-    if (it == row.end() || !it->is_string()) {
-        engine::log::Error(where + "." + field + ": must be a text; the row is left out");
-        return false;
-    }
-    out = it->get<std::string>();
-    return true;
-}
 
 }  // namespace
 
@@ -62,46 +49,29 @@ std::string LanguageTexts::GetText(std::string_view name) {
 }
 
 std::optional<std::vector<LanguageText>> LoadLanguageTextTable(const std::filesystem::path& file) {
-    const std::string fileName = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::log::Error(fileName + ": cannot be read (" + file.string() + "); no texts");
-        return std::nullopt;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        engine::log::Error(fileName + ": not a JSON object; no texts");
-        return std::nullopt;
-    }
-    const auto list = root.find("texts");
-    if (list == root.end() || !list->is_array()) {
-        engine::log::Error(fileName + ": field \"texts\" must be a list; no texts");
+    engine::TableErrors errors(file.filename().string());
+    const nlohmann::json document = engine::ReadTableFile(file, errors);
+    if (document.is_null()) {
+        errors.Report("", "no texts");
         return std::nullopt;
     }
     std::vector<LanguageText> rows;
-    for (size_t i = 0; i < list->size(); ++i) {
-        const nlohmann::json& row = (*list)[i];
-        const std::string where = fileName + ": texts[" + std::to_string(i) + "]";
-        if (!row.is_object()) {
-            engine::log::Error(where + ": must be an object; the row is left out");
-            continue;
-        }
+    const std::span<const nlohmann::json> list = engine::TableRows(document, "texts", errors);
+    for (size_t i = 0; i < list.size(); ++i) {
+        engine::TableRowReader r(list[i], errors, "texts[" + std::to_string(i) + "]");
         LanguageText text;
-        if (!ReadText(row, "name", where, text.name) ||
-            !ReadText(row, "english", where, text.english) ||
-            !ReadText(row, "russian", where, text.russian)) {
-            continue;
-        }
-        if (text.name.empty()) {
-            engine::log::Error(where + ".name: must not be empty; the row is left out");
-            continue;
-        }
+        r.Require({"name", "english", "russian"});
+        r.ReadName("name", text.name);
+        r.Read("english", text.english);
+        r.Read("russian", text.russian);
+        if (!r.KeepRow()) continue;
         // Lookups take the first row of a name, so a later one would never be shown.
         const bool repeated = std::any_of(
-            rows.begin(), rows.end(), [&](const LanguageText& r) { return r.name == text.name; });
-        if (repeated) engine::log::Warning(where + ".name: \"" + text.name + "\" is there twice");
+            rows.begin(), rows.end(), [&](const LanguageText& t) { return t.name == text.name; });
+        if (repeated) {
+            engine::log::Warning(errors.file() + ": " + r.rowName() + ".name: \"" + text.name +
+                                 "\" is there twice");
+        }
         rows.push_back(std::move(text));
     }
     return rows;

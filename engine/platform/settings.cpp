@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/scene/table_reader.h"
 
 namespace engine {
 namespace {
@@ -89,17 +89,17 @@ const Json* Lookup(const Json& document, std::string_view path) {
 }
 
 void ApplyFile(Settings& settings, const std::filesystem::path& file, bool missingIsWorthSaying) {
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
         if (missingIsWorthSaying) log::Warning("Settings file \"" + file.string() + "\" not found");
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Json document = Json::parse(text.str(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        log::Error("Settings file \"" + file.string() +
-                   "\" is not a JSON object; its values are ignored");
+    // A file that is there but cannot be read is worth saying even where a missing one is not:
+    // the player's settings would be lost without a word.
+    TableErrors errors("Settings file \"" + file.string() + "\"");
+    const Json document = ReadTableFile(file, errors);
+    if (document.is_null()) {
+        errors.Report("", "its values are ignored");
         return;
     }
     for (const Field& field : Fields()) {

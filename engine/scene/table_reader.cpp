@@ -1,10 +1,13 @@
 #include "engine/scene/table_reader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -76,63 +79,171 @@ const nlohmann::json* TableRowReader::Find(std::string_view field) {
     return it == row_.end() ? nullptr : &*it;
 }
 
+bool TableRowReader::Has(std::string_view field) const {
+    return row_.is_object() && row_.contains(field);
+}
+
+void TableRowReader::Require(std::initializer_list<std::string_view> fields) {
+    if (!row_.is_object()) return;
+    for (std::string_view field : fields) {
+        if (!Has(field)) Error(field, "missing");
+    }
+}
+
 void TableRowReader::Read(std::string_view field, std::string& out) {
+    if (const nlohmann::json* v = Find(field)) ReadItem(*v, field, out);
+}
+
+void TableRowReader::ReadName(std::string_view field, std::string& out) {
     const nlohmann::json* v = Find(field);
-    if (!v) return;
-    if (!v->is_string()) return Error(field, "expected a text");
-    out = v->get<std::string>();
+    std::string name;
+    if (!v || !ReadItem(*v, field, name)) return;
+    if (name.empty()) return Error(field, "expected a name that is not empty");
+    out = std::move(name);
 }
 
 void TableRowReader::Read(std::string_view field, bool& out) {
-    const nlohmann::json* v = Find(field);
-    if (!v) return;
-    if (!v->is_boolean()) return Error(field, "expected true or false");
-    out = v->get<bool>();
+    if (const nlohmann::json* v = Find(field)) ReadItem(*v, field, out);
 }
 
 void TableRowReader::Read(std::string_view field, int& out, int min, int max) {
-    const nlohmann::json* v = Find(field);
-    if (!v) return;
-    if (!v->is_number_integer()) return Error(field, "expected a whole number");
-    const std::string range = " is outside " + std::to_string(min) + " ... " + std::to_string(max);
-    // An unsigned value past the signed range would wrap on the way to a signed one.
-    if (v->is_number_unsigned() &&
-        v->get<unsigned long long>() >
-            static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
-        return Error(field, std::to_string(v->get<unsigned long long>()) + range);
-    }
-    const auto value = v->get<long long>();
-    if (value < min || value > max) return Error(field, std::to_string(value) + range);
-    out = static_cast<int>(value);
+    if (const nlohmann::json* v = Find(field)) ReadItem(*v, field, out, min, max);
 }
 
 void TableRowReader::Read(std::string_view field, float& out, float min, float max) {
-    const nlohmann::json* v = Find(field);
-    if (!v) return;
-    if (!v->is_number()) return Error(field, "expected a number");
-    const double value = v->get<double>();
-    if (!std::isfinite(value) || value < min || value > max) {
-        std::ostringstream text;
-        text << value << " is outside " << min << " ... " << max;
-        return Error(field, text.str());
-    }
-    out = static_cast<float>(value);
+    if (const nlohmann::json* v = Find(field)) ReadItem(*v, field, out, min, max);
 }
 
 void TableRowReader::Read(std::string_view field, glm::vec3& out) {
+    if (const nlohmann::json* v = Find(field)) ReadItem(*v, field, out);
+}
+
+void TableRowReader::Read(std::string_view field, glm::vec4& out) {
+    if (const nlohmann::json* v = Find(field)) ReadItem(*v, field, out);
+}
+
+void TableRowReader::Read(std::string_view field, std::span<float> out, float min, float max) {
+    if (const nlohmann::json* v = Find(field)) ReadItem(*v, field, out, min, max);
+}
+
+void TableRowReader::Read(std::string_view field, std::span<int> out, int min, int max) {
+    if (const nlohmann::json* v = Find(field)) ReadItem(*v, field, out, min, max);
+}
+
+void TableRowReader::ReadChoice(std::string_view field, std::span<const char* const> names,
+                                int& out) {
     const nlohmann::json* v = Find(field);
-    if (!v) return;
-    if (!v->is_array() || v->size() != 3) return Error(field, "expected three numbers");
+    std::string name;
+    if (!v || !ReadItem(*v, field, name)) return;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (name == names[i]) {
+            out = static_cast<int>(i);
+            return;
+        }
+    }
+    std::string allowed;
+    for (const char* n : names) allowed += (allowed.empty() ? "" : ", ") + std::string(n);
+    Error(field, "\"" + PrintableExcerpt(name, name.size()) + "\" is none of " + allowed);
+}
+
+bool TableRowReader::ReadItem(const nlohmann::json& v, std::string_view where, std::string& out) {
+    if (!v.is_string()) return Fail(where, "expected a text");
+    out = v.get<std::string>();
+    return true;
+}
+
+bool TableRowReader::ReadItem(const nlohmann::json& v, std::string_view where, bool& out) {
+    if (!v.is_boolean()) return Fail(where, "expected true or false");
+    out = v.get<bool>();
+    return true;
+}
+
+bool TableRowReader::ReadItem(const nlohmann::json& v, std::string_view where, int& out, int min,
+                              int max) {
+    if (!v.is_number_integer()) return Fail(where, "expected a whole number");
+    const std::string range = " is outside " + std::to_string(min) + " ... " + std::to_string(max);
+    // An unsigned value past the signed range would wrap on the way to a signed one.
+    if (v.is_number_unsigned() &&
+        v.get<unsigned long long>() >
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max())) {
+        return Fail(where, std::to_string(v.get<unsigned long long>()) + range);
+    }
+    const auto value = v.get<long long>();
+    if (value < min || value > max) return Fail(where, std::to_string(value) + range);
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool TableRowReader::ReadItem(const nlohmann::json& v, std::string_view where, float& out,
+                              float min, float max) {
+    if (!v.is_number()) return Fail(where, "expected a number");
+    const double value = v.get<double>();
+    if (!std::isfinite(value) || value < min || value > max) {
+        std::ostringstream text;
+        text << value << " is outside " << min << " ... " << max;
+        return Fail(where, text.str());
+    }
+    out = static_cast<float>(value);
+    return true;
+}
+
+bool TableRowReader::ReadItem(const nlohmann::json& v, std::string_view where, glm::vec3& out) {
+    if (!v.is_array() || v.size() != 3) return Fail(where, "expected three numbers");
     glm::vec3 value;
     for (int i = 0; i < 3; ++i) {
-        const nlohmann::json& c = (*v)[static_cast<size_t>(i)];
+        const nlohmann::json& c = v[static_cast<size_t>(i)];
         const double d = c.is_number() ? c.get<double>() : NAN;
         if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) {
-            return Error(field, "expected three numbers");
+            return Fail(where, "expected three numbers");
         }
         value[i] = static_cast<float>(d);
     }
     out = value;
+    return true;
+}
+
+bool TableRowReader::ReadItem(const nlohmann::json& v, std::string_view where, glm::vec4& out) {
+    if (!v.is_string() || !ParseColour(v.get_ref<const std::string&>(), out)) {
+        return Fail(where, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    }
+    return true;
+}
+
+bool TableRowReader::ReadItem(const nlohmann::json& v, std::string_view where, std::span<float> out,
+                              float min, float max) {
+    if (!v.is_array() || v.size() != out.size()) {
+        return Fail(where, "expected a list of " + std::to_string(out.size()) + " numbers");
+    }
+    std::vector<float> values(out.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (!ReadItem(v[i], std::string(where) + "[" + std::to_string(i) + "]", values[i], min,
+                      max)) {
+            return false;
+        }
+    }
+    std::copy(values.begin(), values.end(), out.begin());
+    return true;
+}
+
+bool TableRowReader::ReadItem(const nlohmann::json& v, std::string_view where, std::span<int> out,
+                              int min, int max) {
+    if (!v.is_array() || v.size() != out.size()) {
+        return Fail(where, "expected a list of " + std::to_string(out.size()) + " whole numbers");
+    }
+    std::vector<int> values(out.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (!ReadItem(v[i], std::string(where) + "[" + std::to_string(i) + "]", values[i], min,
+                      max)) {
+            return false;
+        }
+    }
+    std::copy(values.begin(), values.end(), out.begin());
+    return true;
+}
+
+bool TableRowReader::Fail(std::string_view where, std::string_view problem) {
+    Error(where, problem);
+    return false;
 }
 
 const nlohmann::json* TableRowReader::Object(std::string_view field) {
@@ -155,11 +266,45 @@ const nlohmann::json* TableRowReader::List(std::string_view field) {
     return v;
 }
 
+std::span<const nlohmann::json> TableRowReader::Items(std::string_view field) {
+    const nlohmann::json* list = List(field);
+    if (!list) return {};
+    const auto& items = list->get_ref<const nlohmann::json::array_t&>();
+    const size_t cap = table_.limits().maxRows;
+    if (items.size() > cap) {
+        Error(field, std::to_string(items.size()) + " items, more than the " + std::to_string(cap) +
+                         " a table may have; the rest are left out");
+        return {items.data(), cap};
+    }
+    return {items.data(), items.size()};
+}
+
 void TableRowReader::ReportUnknownFields() {
     if (!row_.is_object()) return;
     for (const auto& [key, value] : row_.items()) {
-        if (!asked_.contains(key)) Error(key, "unknown field");
+        if (!asked_.contains(key)) Error(PrintableExcerpt(key, key.size()), "unknown field");
     }
+}
+
+bool TableRowReader::KeepRow() {
+    ReportUnknownFields();
+    if (errors_ == 0) return true;
+    table_.Report(rowName_, "the row is left out");
+    return false;
+}
+
+bool ParseColour(std::string_view text, glm::vec4& out) {
+    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return false;
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (size_t c = 0; c * 2 + 1 < text.size(); ++c) {
+        unsigned value = 0;
+        const char* first = text.data() + 1 + c * 2;
+        const auto [end, error] = std::from_chars(first, first + 2, value, 16);
+        if (error != std::errc() || end != first + 2) return false;
+        channels[c] = static_cast<float>(value) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
 }
 
 nlohmann::json ReadTableFile(const std::filesystem::path& path, TableErrors& errors) {

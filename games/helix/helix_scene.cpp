@@ -2,10 +2,7 @@
 // tuning, the games-menu button, and the "Helix" scene that opens the game alone.
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <glm/trigonometric.hpp>
-#include <optional>
-#include <sstream>
 
 #include "core/ui_kit.h"
 #include "engine/audio/audio_clip.h"
@@ -66,18 +63,6 @@ glm::vec3 BallDirection() {
 }
 
 // Nothing (logged) when the file cannot be read; the table then keeps its built-in rows.
-std::optional<std::string> ReadTable(const std::filesystem::path& folder, const char* file) {
-    std::ifstream in(folder / file);
-    if (!in) {
-        engine::log::Error(std::string(file) + ": cannot read \"" + (folder / file).string() +
-                           "\"; using the built-in table");
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 engine::AudioSource* AddSound(Object& parent, const std::string& name, engine::World& world) {
     auto* source = parent.CreateChild(name)->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
@@ -344,15 +329,9 @@ std::shared_ptr<const HelixContent> ContentOf(engine::World& world) {
 
 void RegisterHelix(engine::World& world, const std::filesystem::path& dataFolder) {
     auto content = std::make_shared<HelixContent>();
-    if (auto text = ReadTable(dataFolder, kTowerTableFile)) {
-        content->tower = ParseTowerTable(*text, kTowerTableFile);
-    }
-    if (auto text = ReadTable(dataFolder, kThemeTableFile)) {
-        content->themes = ParseThemeTable(*text, kThemeTableFile);
-    }
-    if (auto text = ReadTable(dataFolder, kBallTableFile)) {
-        content->balls = ParseBallTable(*text, kBallTableFile, BallModelNames());
-    }
+    content->tower = LoadTowerTable(dataFolder / kTowerTableFile);
+    content->themes = LoadThemeTable(dataFolder / kThemeTableFile);
+    content->balls = LoadBallTable(dataFolder / kBallTableFile, BallModelNames());
     std::vector<glm::vec4> deathColors;
     for (const ThemeColors& theme : content->themes) deathColors.push_back(theme.death);
     content->art = MakeHelixArt(deathColors);

@@ -1,225 +1,132 @@
 #include "games/helix/helix_tables.h"
 
 #include <algorithm>
-#include <charconv>
-#include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
+#include "engine/scene/table_reader.h"
 
 namespace helix {
 namespace {
 
 using nlohmann::json;
 
-// Reads fields of one file, logging each problem with the file and the field's path.
-class FieldReader {
-public:
-    explicit FieldReader(std::string_view fileName) : file_(fileName) {}
+constexpr int kMaxUnits = 360;
+constexpr int kMaxUnlockLevel = 1000000;
 
-    bool Parse(std::string_view text, json& out) const {
-        out = json::parse(text, nullptr, false);
-        if (out.is_discarded() || !out.is_object()) {
-            engine::log::Error(file_ + ": not a JSON object; using the built-in table");
-            return false;
-        }
-        return true;
+std::string Indexed(std::string_view list, size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+void ReadWidths(const json& row, engine::TableErrors& errors, size_t k, PartWidths& widths) {
+    static constexpr const char* kKindNames[kKindCount] = {"Empty", "Basic", "Death"};
+    engine::TableRowReader r(row, errors, Indexed("kinds", k));
+    // The label only says which kind a row is for; the rows stand in the kinds' order.
+    int kind = static_cast<int>(k);
+    r.ReadChoice("kind", kKindNames, kind);
+    if (kind != static_cast<int>(k)) r.Error("kind", std::string("expected ") + kKindNames[k]);
+    PartWidths read = widths;
+    r.Read("minAngleUnit", read.minAngleUnit, 1, kMaxUnits);
+    r.Read("maxAngleUnit", read.maxAngleUnit, 1, kMaxUnits);
+    if (read.maxAngleUnit < read.minAngleUnit) {
+        r.Error("maxAngleUnit", "is below minAngleUnit");
     }
+    r.ReportUnknownFields();
+    if (!r.hadErrors()) widths = read;
+}
 
-    void Problem(const std::string& field, std::string_view what) const {
-        engine::log::Error(file_ + ": field \"" + field + "\" " + std::string(what));
+ThemeColors ReadTheme(engine::TableRowReader& r, size_t i) {
+    ThemeColors theme;
+    theme.name = "Theme " + std::to_string(i);
+    r.ReadName("name", theme.name);
+    r.Read("ball", theme.ball);
+    r.Read("tower", theme.tower);
+    r.Read("basic", theme.basic);
+    r.Read("death", theme.death);
+    r.Read("backgroundTop", theme.backgroundTop);
+    r.Read("backgroundBottom", theme.backgroundBottom);
+    return theme;
+}
+
+BallChoice ReadBall(engine::TableRowReader& r, const std::vector<std::string>& knownModels) {
+    BallChoice choice;
+    r.Require({"name", "model"});
+    r.ReadName("name", choice.name);
+    r.ReadName("model", choice.model);
+    if (!choice.model.empty() &&
+        std::find(knownModels.begin(), knownModels.end(), choice.model) == knownModels.end()) {
+        r.Error("model", "\"" + choice.model + "\" names no ball model");
     }
-
-    // The value if present and an integer of at least minimum, else the fallback.
-    int Int(const json& parent, const std::string& key, const std::string& path, int fallback,
-            int minimum) const {
-        if (!parent.contains(key)) return fallback;
-        const json& value = parent[key];
-        if (!value.is_number_integer()) {
-            Problem(path, "is not a whole number; using " + std::to_string(fallback));
-            return fallback;
-        }
-        const long long v = value.get<long long>();
-        if (v < minimum || v > 1000000) {
-            Problem(path, "is out of range; using " + std::to_string(fallback));
-            return fallback;
-        }
-        return static_cast<int>(v);
-    }
-
-    glm::vec4 Color(const json& parent, const std::string& key, const std::string& path,
-                    glm::vec4 fallback) const {
-        if (!parent.contains(key)) return fallback;
-        const json& value = parent[key];
-        glm::vec4 color;
-        if (!value.is_string() || !ParseColor(value.get<std::string>(), color)) {
-            Problem(path, "is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"; using the default");
-            return fallback;
-        }
-        return color;
-    }
-
-    bool Bool(const json& parent, const std::string& key, const std::string& path,
-              bool fallback) const {
-        if (!parent.contains(key)) return fallback;
-        if (!parent[key].is_boolean()) {
-            Problem(path, "is not true or false; using the default");
-            return fallback;
-        }
-        return parent[key].get<bool>();
-    }
-
-    std::string String(const json& parent, const std::string& key, const std::string& path) const {
-        if (!parent.contains(key) || !parent[key].is_string() ||
-            parent[key].get<std::string>().empty()) {
-            Problem(path, "must be a name");
-            return {};
-        }
-        return parent[key].get<std::string>();
-    }
-
-    // A list, or null (logged) when the field is missing or of another type.
-    const json* Array(const json& parent, const std::string& key) const {
-        if (parent.contains(key) && parent[key].is_array() && !parent[key].empty()) {
-            return &parent[key];
-        }
-        Problem(key, "must be a list that is not empty; using the built-in one");
-        return nullptr;
-    }
-
-private:
-    std::string file_;
-};
-
-std::string Indexed(std::string_view list, size_t i, std::string_view field = {}) {
-    std::string path = std::string(list) + "[" + std::to_string(i) + "]";
-    if (!field.empty()) path += "." + std::string(field);
-    return path;
+    r.Read("unlockLevel", choice.unlockLevel, 0, kMaxUnlockLevel);
+    r.Read("useThemeColor", choice.isNeedUseBasicColor);
+    r.Read("color", choice.color);
+    return choice;
 }
 
 }  // namespace
 
-bool ParseColor(std::string_view text, glm::vec4& out) {
-    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return false;
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (size_t c = 0; c * 2 + 1 < text.size(); ++c) {
-        unsigned value = 0;
-        const char* first = text.data() + 1 + c * 2;
-        const auto [end, error] = std::from_chars(first, first + 2, value, 16);
-        if (error != std::errc() || end != first + 2) return false;
-        channels[c] = static_cast<float>(value) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
-TowerTable ParseTowerTable(std::string_view text, std::string_view fileName) {
-    const FieldReader reader(fileName);
+TowerTable LoadTowerTable(const std::filesystem::path& file) {
+    engine::TableErrors errors(file.filename().string());
     TowerTable table;
-    json root;
-    if (!reader.Parse(text, root)) return table;
-
-    const int angle = reader.Int(root, "anglePerUnit", "anglePerUnit", table.anglePerUnit, 1);
-    if (360 % angle == 0) {
-        table.anglePerUnit = angle;
-    } else {
-        reader.Problem("anglePerUnit",
-                       "must divide 360; using " + std::to_string(table.anglePerUnit));
-    }
-
-    const json* kinds = reader.Array(root, "kinds");
-    if (!kinds) return table;
-    if (kinds->size() != kKindCount) {
-        reader.Problem("kinds",
-                       "must list the three kinds Empty, Basic, Death; using the built-in ones");
+    const json document = engine::ReadTableFile(file, errors);
+    if (document.is_null()) {
+        errors.Report("", "using the built-in tower");
         return table;
     }
-    for (size_t k = 0; k < kKindCount; ++k) {
-        const json& kind = (*kinds)[k];
-        PartWidths& widths = table.widths[k];
-        if (!kind.is_object()) {
-            reader.Problem(Indexed("kinds", k), "is not an object; using the built-in widths");
-            continue;
+    engine::TableRowReader top(document, errors, "");
+    int angle = table.anglePerUnit;
+    top.Read("anglePerUnit", angle, 1, kMaxUnits);
+    if (kMaxUnits % angle == 0) {
+        table.anglePerUnit = angle;
+    } else {
+        top.Error("anglePerUnit", std::to_string(angle) + " does not divide 360");
+    }
+    const std::span<const json> kinds = top.Items("kinds");
+    if (kinds.size() == kKindCount) {
+        for (size_t k = 0; k < kKindCount; ++k) {
+            ReadWidths(kinds[k], errors, k, table.widths[k]);
         }
-        const int min = reader.Int(kind, "minAngleUnit", Indexed("kinds", k, "minAngleUnit"),
-                                   widths.minAngleUnit, 1);
-        const int max = reader.Int(kind, "maxAngleUnit", Indexed("kinds", k, "maxAngleUnit"),
-                                   widths.maxAngleUnit, 1);
-        if (max < min) {
-            reader.Problem(Indexed("kinds", k, "maxAngleUnit"),
-                           "is below minAngleUnit; using the built-in widths");
-            continue;
-        }
-        widths = {min, max};
+    } else if (top.Has("kinds")) {
+        top.Error("kinds", "expected the three kinds Empty, Basic, Death");
+    }
+    top.ReportUnknownFields();
+    return table;
+}
+
+std::vector<ThemeColors> LoadThemeTable(const std::filesystem::path& file) {
+    engine::TableErrors errors(file.filename().string());
+    const std::vector<ThemeColors> builtIn{ThemeColors{"Default"}};
+    const json document = engine::ReadTableFile(file, errors);
+    std::vector<ThemeColors> table;
+    const std::span<const json> rows = engine::TableRows(document, "themes", errors);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        engine::TableRowReader r(rows[i], errors, Indexed("themes", i));
+        ThemeColors theme = ReadTheme(r, i);
+        if (r.KeepRow()) table.push_back(std::move(theme));
+    }
+    if (table.empty()) {
+        errors.Report("", "no theme could be read; using the built-in one");
+        return builtIn;
     }
     return table;
 }
 
-std::vector<ThemeColors> ParseThemeTable(std::string_view text, std::string_view fileName) {
-    const FieldReader reader(fileName);
-    const std::vector<ThemeColors> builtIn{ThemeColors{"Default"}};
-    json root;
-    if (!reader.Parse(text, root)) return builtIn;
-    const json* themes = reader.Array(root, "themes");
-    if (!themes) return builtIn;
-
-    std::vector<ThemeColors> table;
-    for (size_t i = 0; i < themes->size(); ++i) {
-        const json& t = (*themes)[i];
-        if (!t.is_object()) {
-            reader.Problem(Indexed("themes", i), "is not an object; left out");
-            continue;
-        }
-        ThemeColors theme;
-        theme.name = t.value("name", "Theme " + std::to_string(i));
-        theme.ball = reader.Color(t, "ball", Indexed("themes", i, "ball"), theme.ball);
-        theme.tower = reader.Color(t, "tower", Indexed("themes", i, "tower"), theme.tower);
-        theme.basic = reader.Color(t, "basic", Indexed("themes", i, "basic"), theme.basic);
-        theme.death = reader.Color(t, "death", Indexed("themes", i, "death"), theme.death);
-        theme.backgroundTop = reader.Color(
-            t, "backgroundTop", Indexed("themes", i, "backgroundTop"), theme.backgroundTop);
-        theme.backgroundBottom =
-            reader.Color(t, "backgroundBottom", Indexed("themes", i, "backgroundBottom"),
-                         theme.backgroundBottom);
-        table.push_back(std::move(theme));
-    }
-    return table.empty() ? builtIn : table;
-}
-
-BallTable ParseBallTable(std::string_view text, std::string_view fileName,
-                         const std::vector<std::string>& knownModels) {
-    const FieldReader reader(fileName);
-    const BallTable builtIn;
-    json root;
-    if (!reader.Parse(text, root)) return builtIn;
-    const json* items = reader.Array(root, "items");
-    if (!items) return builtIn;
-
+BallTable LoadBallTable(const std::filesystem::path& file,
+                        const std::vector<std::string>& knownModels) {
+    engine::TableErrors errors(file.filename().string());
+    const json document = engine::ReadTableFile(file, errors);
     BallTable table;
     table.items.clear();
-    for (size_t i = 0; i < items->size(); ++i) {
-        const json& it = (*items)[i];
-        if (!it.is_object()) {
-            reader.Problem(Indexed("items", i), "is not an object; left out");
-            continue;
-        }
-        BallChoice choice;
-        choice.name = reader.String(it, "name", Indexed("items", i, "name"));
-        choice.model = reader.String(it, "model", Indexed("items", i, "model"));
-        if (choice.name.empty() || choice.model.empty()) continue;
-        if (std::find(knownModels.begin(), knownModels.end(), choice.model) == knownModels.end()) {
-            reader.Problem(Indexed("items", i, "model"), "names no ball model; left out");
-            continue;
-        }
-        choice.unlockLevel =
-            reader.Int(it, "unlockLevel", Indexed("items", i, "unlockLevel"), 0, 0);
-        choice.isNeedUseBasicColor =
-            reader.Bool(it, "useThemeColor", Indexed("items", i, "useThemeColor"), true);
-        choice.color = reader.Color(it, "color", Indexed("items", i, "color"), choice.color);
-        table.items.push_back(std::move(choice));
+    const std::span<const json> rows = engine::TableRows(document, "items", errors);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        engine::TableRowReader r(rows[i], errors, Indexed("items", i));
+        BallChoice choice = ReadBall(r, knownModels);
+        if (r.KeepRow()) table.items.push_back(std::move(choice));
     }
-    if (table.items.empty()) return builtIn;
+    if (table.items.empty()) {
+        errors.Report("", "no ball could be read; using the built-in one");
+        return BallTable{};
+    }
     if (table.items.front().unlockLevel > 0) {
-        reader.Problem("items[0].unlockLevel", "must be 0: the first ball is always open; using 0");
+        errors.Report("items[0].unlockLevel", "must be 0: the first ball is always open; using 0");
         table.items.front().unlockLevel = 0;
     }
     return table;

@@ -3,9 +3,9 @@
 // file or field is logged with the file and the field and the shipped value is kept instead, so
 // the game always has a playable tower, at least one theme and a ball.
 #include <array>
+#include <filesystem>
 #include <glm/vec4.hpp>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "games/helix/helix_types.h"
@@ -50,14 +50,12 @@ inline constexpr const char* kTowerTableFile = "helix_tower.json";
 inline constexpr const char* kThemeTableFile = "helix_themes.json";
 inline constexpr const char* kBallTableFile = "helix_balls.json";
 
-// fileName only names the source in the log.
-TowerTable ParseTowerTable(std::string_view text, std::string_view fileName);
-std::vector<ThemeColors> ParseThemeTable(std::string_view text, std::string_view fileName);
+// Each table file read through the engine's table reader. A broken field keeps its shipped value,
+// a broken theme or ball row is left out, and a table with nothing usable gives the built-in one.
+TowerTable LoadTowerTable(const std::filesystem::path& file);
+std::vector<ThemeColors> LoadThemeTable(const std::filesystem::path& file);
 // knownModels: the shapes there are; a choice of another shape is left out.
-BallTable ParseBallTable(std::string_view text, std::string_view fileName,
-                         const std::vector<std::string>& knownModels);
-
-// "#RRGGBB" or "#RRGGBBAA"; false for anything else.
-bool ParseColor(std::string_view text, glm::vec4& out);
+BallTable LoadBallTable(const std::filesystem::path& file,
+                        const std::vector<std::string>& knownModels);
 
 }  // namespace helix

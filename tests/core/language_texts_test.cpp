@@ -109,9 +109,10 @@ TEST(LanguageTextTableTest, ABrokenFileOrRowIsNamedInTheLogAndLosesOnlyThatRow) 
     };
     engine::LogCapture log;
     EXPECT_FALSE(core::LoadLanguageTextTable(write("{\"texts\": [")).has_value());
-    EXPECT_TRUE(log.ContainsPart("texts.json: not a JSON object"));
+    EXPECT_TRUE(log.ContainsPart("texts.json: [json.exception.parse_error"));
+    EXPECT_TRUE(log.Contains("texts.json: no texts"));
     EXPECT_FALSE(core::LoadLanguageTextTable(folder.path() / "missing.json").has_value());
-    EXPECT_TRUE(log.ContainsPart("missing.json: cannot be read"));
+    EXPECT_TRUE(log.ContainsPart("missing.json: cannot read the file"));
 
     const auto rows = core::LoadLanguageTextTable(write(R"({"texts": [
         {"name": "A", "english": "a", "russian": "а"},
@@ -120,7 +121,8 @@ TEST(LanguageTextTableTest, ABrokenFileOrRowIsNamedInTheLogAndLosesOnlyThatRow) 
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->size(), 2u);
     EXPECT_EQ((*rows)[1].name, "C");
-    EXPECT_TRUE(log.ContainsPart("texts.json: texts[1].english: must be a text"));
+    EXPECT_TRUE(log.Contains("texts.json: texts[1].english: expected a text"));
+    EXPECT_TRUE(log.Contains("texts.json: texts[1]: the row is left out"));
 }
 
 // A label with texts in both languages, one with no Russian text and one with no widget.

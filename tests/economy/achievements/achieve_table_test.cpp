@@ -60,7 +60,10 @@ TEST(AchieveTableTest, ABrokenRowIsNamedWithItsFieldAndLeftOut) {
         {"type": "PhotoSlime", "levels": [1, 0, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Money"},
         {"type": "OpenChest", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, -1, 1, 1], "reward": "Money"},
         {"type": "OpenChest", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Gold"},
-        {"type": "MakeSlime", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Cristal"}
+        {"type": "MakeSlime", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Cristal"},
+        {"type": "TimeInGame", "levels": [0, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Money"},
+        {"type": "TimeInGame", "levels": [1, "x", 3, 4, 5], "rewards": [1, 1, 1, 1, 1], "reward": "Money"},
+        {"type": "TimeInGame", "levels": [1, 2, 3, 4, 5], "rewards": [1, 1, 1, 1, 1]}
     ]})";
     engine::LogCapture log;
     const auto rows = economy::LoadAchieveTable(file);
@@ -69,11 +72,15 @@ TEST(AchieveTableTest, ABrokenRowIsNamedWithItsFieldAndLeftOut) {
     EXPECT_EQ((*rows)[0].typeReward, core::TypeRewardAchieve::Money);
     for (const char* problem :
          {"achievements[1].type: \"Nothing\" is no achievement kind",
-          "achievements[2].levels: must hold exactly five numbers",
-          "achievements[3].levels[1]: must be a target above 0",
-          "achievements[4].rewards[2]: must be a whole reward", "achievements[5].reward: must be",
-          "achievements[6].type: MakeSlime is listed already"}) {
-        EXPECT_TRUE(log.ContainsPart(std::string("achievements.json: ") + problem)) << problem;
+          "achievements[2].levels: expected a list of 5 numbers",
+          "achievements[3].levels: must not go down from one step to the next",
+          "achievements[4].rewards[2]: -1 is outside 0 ... 1000000",
+          "achievements[5].reward: \"Gold\" is none of Money, Cristal",
+          "achievements[6].type: MakeSlime is listed already",
+          "achievements[7].levels[0]: must be a target above 0",
+          "achievements[8].levels[1]: expected a number", "achievements[9].reward: missing",
+          "achievements[9]: the row is left out"}) {
+        EXPECT_TRUE(log.Contains(std::string("achievements.json: ") + problem)) << problem;
     }
     EXPECT_FALSE(economy::LoadAchieveTable(folder.path() / "none.json").has_value());
 }

@@ -68,8 +68,9 @@ TEST_F(SettingsTest, BadInputIsLoggedWithFileAndFieldAndKeepsTheLayersBeneath) {
         const char* logged;
     };
     const Case cases[] = {
-        {"not JSON", "{ads: oops", {}, "is not a JSON object; its values are ignored"},
-        {"a list", "[1, 2]", {}, "is not a JSON object; its values are ignored"},
+        {"not JSON", "{ads: oops", {}, "user.json\": [json.exception.parse_error"},
+        {"a list", "[1, 2]", {}, "user.json\": expected an object at the top"},
+        {"a huge number", R"({"allLockItemUnlockValue": 1e999})", {}, "number overflow"},
         {"wrong type",
          R"({"ads": {"sdkKey": 42}})",
          {},
@@ -118,6 +119,16 @@ TEST_F(SettingsTest, MissingFilesLeaveEmptyValuesAndOnlyAMissingDefaultsFileIsRe
     EXPECT_TRUE(s.adUnits.rewarded.empty());
     EXPECT_EQ(log.entries().size(), 1u);
     EXPECT_TRUE(log.ContainsPart("none.json\" not found"));
+}
+
+TEST_F(SettingsTest, AUserFileThatIsThereButCannotBeReadIsReported) {
+    const std::filesystem::path user = folder.path() / "settings.json";
+    std::filesystem::create_directory(user);
+    LogCapture log;
+    const Settings s = LoadSettings(Defaults(), user, Env({}));
+    EXPECT_EQ(s.sdkKey, kKeyA);
+    EXPECT_TRUE(log.ContainsPart("settings.json\": cannot read the file"));
+    EXPECT_TRUE(log.ContainsPart("settings.json\": its values are ignored"));
 }
 
 TEST(SettingsFiles, UserFileFollowsTheEnvironment) {

@@ -125,4 +125,56 @@ TEST(TableReader, ListsInsideARowAreGivenOnlyAsLists) {
     EXPECT_TRUE(log.Contains("t.json: pages[0].single: expected a list or null"));
 }
 
+TEST(TableReader, RequiredFieldsNamesChoicesColoursAndListsOfNumbers) {
+    const nlohmann::json row = nlohmann::json::parse(R"({
+        "name": "", "kind": "Cube", "tint": "#ff800080", "shade": "#ff80",
+        "steps": [1, 2.5, 3], "rewards": [1, 2], "picks": [1, -4], "each": [1, 2, 3, 4]})");
+    LogCapture log;
+    engine::TableErrors errors("t.json", {.maxRows = 3});
+    engine::TableRowReader r(row, errors, "rows[1]");
+    r.Require({"name", "icon"});
+    std::string name = "kept";
+    r.ReadName("name", name);
+    static constexpr const char* kKinds[] = {"Sphere", "Cube"};
+    int kind = 0;
+    r.ReadChoice("kind", kKinds, kind);
+    glm::vec4 tint{0}, shade{0};
+    r.Read("tint", tint);
+    r.Read("shade", shade);
+    float steps[3] = {};
+    int rewards[3] = {9, 9, 9}, picks[2] = {7, 7};
+    r.Read("steps", steps, 0, 10);
+    r.Read("rewards", rewards, 0, 10);
+    r.Read("picks", picks, 0, 10);
+    EXPECT_EQ(r.Items("each").size(), 3u);
+    EXPECT_FALSE(r.KeepRow());
+
+    EXPECT_EQ(name, "kept");
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(tint, glm::vec4(1, 128 / 255.0f, 0, 128 / 255.0f));
+    EXPECT_EQ(shade, glm::vec4(0));
+    EXPECT_EQ(steps[1], 2.5f);
+    EXPECT_EQ(rewards[0], 9) << "a list of the wrong length changes nothing";
+    EXPECT_EQ(picks[0], 7) << "a list with one bad number changes nothing";
+    EXPECT_TRUE(log.Contains("t.json: rows[1].icon: missing"));
+    EXPECT_TRUE(log.Contains("t.json: rows[1].name: expected a name that is not empty"));
+    EXPECT_TRUE(
+        log.Contains("t.json: rows[1].shade: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""));
+    EXPECT_TRUE(log.Contains("t.json: rows[1].rewards: expected a list of 3 whole numbers"));
+    EXPECT_TRUE(log.Contains("t.json: rows[1].picks[1]: -4 is outside 0 ... 10"));
+    EXPECT_TRUE(log.Contains(
+        "t.json: rows[1].each: 4 items, more than the 3 a table may have; the rest are left out"));
+    EXPECT_TRUE(log.Contains("t.json: rows[1]: the row is left out"));
+    EXPECT_EQ(errors.count(), 7);
+}
+
+TEST(TableReader, Colours) {
+    glm::vec4 c;
+    EXPECT_TRUE(engine::ParseColour("#ff8000", c));
+    EXPECT_EQ(c, glm::vec4(1.0f, 128.0f / 255.0f, 0.0f, 1.0f));
+    for (const char* bad : {"ff8000", "#ff80", "#gg8000", "#ff8000f", "#+f8000", ""}) {
+        EXPECT_FALSE(engine::ParseColour(bad, c)) << bad;
+    }
+}
+
 }  // namespace

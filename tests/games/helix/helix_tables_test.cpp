@@ -11,17 +11,28 @@
 namespace helix {
 namespace {
 
-std::string ShippedFile(const std::string& name) {
-    return test_support::ReadFile(test_support::SourcePath("assets/data/" + name));
+std::filesystem::path Shipped(const char* name) {
+    return test_support::SourcePath(std::string("assets/data/") + name);
 }
+
+// The text as a table file of the given name, in a folder of its own.
+class TableFile {
+public:
+    TableFile(const char* name, std::string_view text) : file_(folder_ / name) {
+        EXPECT_TRUE(test_support::WriteFile(file_, text));
+    }
+    const std::filesystem::path& path() const { return file_; }
+
+private:
+    test_support::TempFolder folder_;
+    std::filesystem::path file_;
+};
 
 TEST(HelixTables, ShippedFilesReadWithoutAProblem) {
     engine::LogCapture log;
-    const TowerTable tower = ParseTowerTable(ShippedFile(kTowerTableFile), kTowerTableFile);
-    const std::vector<ThemeColors> themes =
-        ParseThemeTable(ShippedFile(kThemeTableFile), kThemeTableFile);
-    const BallTable balls =
-        ParseBallTable(ShippedFile(kBallTableFile), kBallTableFile, BallModelNames());
+    const TowerTable tower = LoadTowerTable(Shipped(kTowerTableFile));
+    const std::vector<ThemeColors> themes = LoadThemeTable(Shipped(kThemeTableFile));
+    const BallTable balls = LoadBallTable(Shipped(kBallTableFile), BallModelNames());
     EXPECT_TRUE(log.entries().empty()) << log.entries().front().text;
 
     EXPECT_EQ(360 % tower.anglePerUnit, 0);
@@ -38,74 +49,68 @@ TEST(HelixTables, BrokenTowerFieldsAreNamedAndReplaced) {
         const char* logged;
     } table[] = {
         {R"({"anglePerUnit": 7, "kinds": [{}, {}, {}]})",
-         "helix_tower.json: field \"anglePerUnit\" must divide 360; using 15"},
-        {R"({"anglePerUnit": 0})",
-         "helix_tower.json: field \"anglePerUnit\" is out of range; using 15"},
+         "helix_tower.json: anglePerUnit: 7 does not divide 360"},
+        {R"({"anglePerUnit": 0})", "helix_tower.json: anglePerUnit: 0 is outside 1 ... 360"},
         {R"({"kinds": [{"minAngleUnit": 0}, {}, {}]})",
-         "helix_tower.json: field \"kinds[0].minAngleUnit\" is out of range; using 3"},
+         "helix_tower.json: kinds[0].minAngleUnit: 0 is outside 1 ... 360"},
         {R"({"kinds": [{}, {"minAngleUnit": 4, "maxAngleUnit": 2}, {}]})",
-         "helix_tower.json: field \"kinds[1].maxAngleUnit\" is below minAngleUnit; using the "
-         "built-in widths"},
+         "helix_tower.json: kinds[1].maxAngleUnit: is below minAngleUnit"},
         {R"({"kinds": [{}, {"maxAngleUnit": "wide"}, {}]})",
-         "helix_tower.json: field \"kinds[1].maxAngleUnit\" is not a whole number; using 5"},
+         "helix_tower.json: kinds[1].maxAngleUnit: expected a whole number"},
         {R"({"kinds": [{}, {}]})",
-         "helix_tower.json: field \"kinds\" must list the three kinds Empty, Basic, Death; using "
-         "the built-in ones"},
-        {R"({"kinds": )", "helix_tower.json: not a JSON object; using the built-in table"},
+         "helix_tower.json: kinds: expected the three kinds Empty, Basic, Death"},
+        {R"({"anglePerUnit": 1e999})", "helix_tower.json: using the built-in tower"},
+        {R"({"kinds": )", "helix_tower.json: using the built-in tower"},
     };
     for (const auto& row : table) {
+        const TableFile file(kTowerTableFile, row.text);
         engine::LogCapture log;
-        const TowerTable t = ParseTowerTable(row.text, kTowerTableFile);
+        const TowerTable t = LoadTowerTable(file.path());
         EXPECT_TRUE(log.Contains(row.logged)) << row.text;
         EXPECT_EQ(t.anglePerUnit, shipped.anglePerUnit) << row.text;
         for (size_t k = 0; k < kKindCount; ++k) {
-            EXPECT_GE(t.widths[k].minAngleUnit, 1);
-            EXPECT_GE(t.widths[k].maxAngleUnit, t.widths[k].minAngleUnit);
+            EXPECT_EQ(t.widths[k].minAngleUnit, shipped.widths[k].minAngleUnit) << row.text;
+            EXPECT_EQ(t.widths[k].maxAngleUnit, shipped.widths[k].maxAngleUnit) << row.text;
         }
     }
 }
 
-TEST(HelixTables, ThemesAndBallsKeepWhatIsGood) {
+TEST(HelixTables, ABrokenThemeOrBallIsLeftOutAndTheRestKept) {
     engine::LogCapture log;
-    const std::vector<ThemeColors> themes = ParseThemeTable(
-        R"({"themes": [{"name": "Sea", "ball": "#ff0000", "tower": "blue"}, 3, {"basic": "#00ff0080"}]})",
-        kThemeTableFile);
+    const TableFile themeFile(kThemeTableFile, R"({"themes": [
+        {"name": "Sea", "ball": "#ff0000"}, {"name": 7, "ball": "#00ff00"}, 3,
+        {"tower": "blue"}, {"basic": "#00ff0080"}]})");
+    const std::vector<ThemeColors> themes = LoadThemeTable(themeFile.path());
     ASSERT_EQ(themes.size(), 2u);
+    EXPECT_EQ(themes[0].name, "Sea");
     EXPECT_EQ(themes[0].ball, glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(themes[0].tower, ThemeColors{}.tower);
+    EXPECT_EQ(themes[1].name, "Theme 4");
     EXPECT_NEAR(themes[1].basic.a, 128.0f / 255.0f, 1e-6f);
-    EXPECT_TRUE(
-        log.Contains("helix_themes.json: field \"themes[0].tower\" is not a colour \"#RRGGBB\" or "
-                     "\"#RRGGBBAA\"; using the default"));
-    EXPECT_TRUE(log.Contains("helix_themes.json: field \"themes[1]\" is not an object; left out"));
-
-    EXPECT_EQ(ParseThemeTable(R"({"themes": []})", kThemeTableFile).size(), 1u)
-        << "an empty list keeps the built-in theme";
+    EXPECT_TRUE(log.Contains("helix_themes.json: themes[1].name: expected a text"));
+    EXPECT_TRUE(log.Contains("helix_themes.json: themes[1]: the row is left out"));
+    EXPECT_TRUE(log.Contains("helix_themes.json: themes[2]: expected an object"));
+    EXPECT_TRUE(log.Contains(
+        "helix_themes.json: themes[3].tower: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""));
 
     log.Clear();
-    const BallTable balls = ParseBallTable(
-        R"({"items": [{"name": "A", "model": "Cube", "unlockLevel": 5},
-            {"name": "B", "model": "Teapot"}, {"model": "Sphere"}, {"name": "C", "model": "Gem"}]})",
-        kBallTableFile, BallModelNames());
+    const TableFile empty(kThemeTableFile, R"({"themes": []})");
+    EXPECT_EQ(LoadThemeTable(empty.path()).size(), 1u) << "an empty list keeps the built-in theme";
+    EXPECT_TRUE(log.Contains("helix_themes.json: no theme could be read; using the built-in one"));
+
+    log.Clear();
+    const TableFile ballFile(kBallTableFile, R"({"items": [
+        {"name": "A", "model": "Cube", "unlockLevel": 5}, {"name": "B", "model": "Teapot"},
+        {"model": "Sphere"}, {"name": "C", "model": "Gem"}]})");
+    const BallTable balls = LoadBallTable(ballFile.path(), BallModelNames());
     ASSERT_EQ(balls.items.size(), 2u);
     EXPECT_EQ(balls.items[0].model, "Cube");
     EXPECT_EQ(balls.items[0].unlockLevel, 0) << "the first ball is always open";
     EXPECT_EQ(balls.items[1].name, "C");
-    EXPECT_TRUE(
-        log.Contains("helix_balls.json: field \"items[1].model\" names no ball model; left out"));
-    EXPECT_TRUE(log.Contains("helix_balls.json: field \"items[2].name\" must be a name"));
-    EXPECT_TRUE(
-        log.Contains("helix_balls.json: field \"items[0].unlockLevel\" must be 0: the first ball "
-                     "is always open; using 0"));
-}
-
-TEST(HelixTables, Colors) {
-    glm::vec4 c;
-    EXPECT_TRUE(ParseColor("#ff8000", c));
-    EXPECT_EQ(c, glm::vec4(1.0f, 128.0f / 255.0f, 0.0f, 1.0f));
-    for (const char* bad : {"ff8000", "#ff80", "#gg8000", "#ff8000f", ""}) {
-        EXPECT_FALSE(ParseColor(bad, c)) << bad;
-    }
+    EXPECT_TRUE(log.Contains("helix_balls.json: items[1].model: \"Teapot\" names no ball model"));
+    EXPECT_TRUE(log.Contains("helix_balls.json: items[2].name: missing"));
+    EXPECT_TRUE(log.Contains(
+        "helix_balls.json: items[0].unlockLevel: must be 0: the first ball is always open; "
+        "using 0"));
 }
 
 }  // namespace
