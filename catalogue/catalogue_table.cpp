@@ -1,7 +1,6 @@
 #include "catalogue/catalogue_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 #include <span>
 
@@ -52,43 +51,19 @@ public:
     void Bool(std::string_view field, bool& out) { reader_.Read(field, out); }
 
     void Colour(std::string_view field, glm::vec4& out) {
-        std::string text;
-        String(field, text, true);
-        if (!text.empty() && !ParseColour(text, out)) {
-            Error(field, "expected a colour \"#RRGGBB\"");
-        }
+        if (Present(field, true)) reader_.Read(field, out);
     }
 
     // One of the names, as its index.
-    template <size_t N>
-    void Choice(std::string_view field, const char* const (&names)[N], int& out, bool required) {
-        std::string name;
-        String(field, name, required);
-        if (name.empty()) return;
-        for (size_t i = 0; i < N; ++i) {
-            if (name == names[i]) {
-                out = static_cast<int>(i);
-                return;
-            }
-        }
-        std::string allowed;
-        for (const char* n : names) allowed += (allowed.empty() ? "" : ", ") + std::string(n);
-        Error(field, "\"" + name + "\" is not one of " + allowed);
+    void Choice(std::string_view field, std::span<const char* const> names, int& out,
+                bool required) {
+        if (Present(field, required)) reader_.ReadChoice(field, names, out);
     }
 
     // The rows of the list under field, at most the table's row cap.
     std::span<const json> Rows(std::string_view field, bool required) {
         if (!Present(field, required)) return {};
-        const json* list = reader_.List(field);
-        if (!list) return {};
-        const auto& rows = list->get_ref<const json::array_t&>();
-        const size_t cap = errors_.limits().maxRows;
-        if (rows.size() > cap) {
-            Error(field, std::to_string(rows.size()) + " rows, more than the " +
-                             std::to_string(cap) + " a table may have; the rest are left out");
-            return {rows.data(), cap};
-        }
-        return {rows.data(), rows.size()};
+        return reader_.Items(field);
     }
 
     const json* Object(std::string_view field) { return reader_.Object(field); }
@@ -122,18 +97,6 @@ private:
         if (required) Error(field, "missing");
         return false;
     }
-    static bool ParseColour(const std::string& text, glm::vec4& out) {
-        if (text.size() != 7 || text[0] != '#') return false;
-        int channels[3];
-        for (int c = 0; c < 3; ++c) {
-            const char* begin = text.data() + 1 + 2 * c;
-            auto [end, error] = std::from_chars(begin, begin + 2, channels[c], 16);
-            if (error != std::errc() || end != begin + 2) return false;
-        }
-        out = glm::vec4(channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, 1);
-        return true;
-    }
-
     const json& object_;
     engine::TableErrors& errors_;
     engine::TableRowReader reader_;

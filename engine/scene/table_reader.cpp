@@ -16,7 +16,7 @@ namespace {
 
 // At most `length` bytes of the text before `end`, with anything unprintable shown as '?', so a
 // binary or hostile file never reaches the log as it is.
-std::string PrintableExcerpt(const std::string& text, size_t end, size_t length = 32) {
+std::string PrintableExcerpt(std::string_view text, size_t end, size_t length = 32) {
     end = std::min(end, text.size());
     const size_t begin = end > length ? end - length : 0;
     std::string out;
@@ -25,6 +25,11 @@ std::string PrintableExcerpt(const std::string& text, size_t end, size_t length 
         out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
     }
     return out;
+}
+
+std::string TooLarge(std::uintmax_t size, const TableLimits& limits) {
+    return "the file is " + std::to_string(size) + " bytes, more than the " +
+           std::to_string(limits.maxBytes) + " a table may have";
 }
 
 // The parser's message up to where it quotes the text itself.
@@ -143,7 +148,7 @@ void TableRowReader::ReadChoice(std::string_view field, std::span<const char* co
     }
     std::string allowed;
     for (const char* n : names) allowed += (allowed.empty() ? "" : ", ") + std::string(n);
-    Error(field, "\"" + PrintableExcerpt(name, name.size()) + "\" is none of " + allowed);
+    Error(field, "\"" + PrintableExcerpt(name, name.size()) + "\" is not one of " + allowed);
 }
 
 bool TableRowReader::ReadItem(const nlohmann::json& v, std::string_view where, std::string& out) {
@@ -316,13 +321,19 @@ nlohmann::json ReadTableFile(const std::filesystem::path& path, TableErrors& err
         return nullptr;
     }
     if (size > errors.limits().maxBytes) {
-        errors.Report("", "the file is " + std::to_string(size) + " bytes, more than the " +
-                              std::to_string(errors.limits().maxBytes) + " a table may have");
+        errors.Report("", TooLarge(size, errors.limits()));
         return nullptr;
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    return ParseTable(buffer.str(), errors);
+}
+
+nlohmann::json ParseTable(std::string_view text, TableErrors& errors) {
+    if (text.size() > errors.limits().maxBytes) {
+        errors.Report("", TooLarge(text.size(), errors.limits()));
+        return nullptr;
+    }
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);

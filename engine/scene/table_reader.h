@@ -124,6 +124,8 @@ bool ParseColour(std::string_view text, glm::vec4& out);
 // A whole table file: its top-level object, or null after an error when the file is missing,
 // too large, not JSON, or holds a number no float can hold.
 nlohmann::json ReadTableFile(const std::filesystem::path& path, TableErrors& errors);
+// The same for a table's text already in memory.
+nlohmann::json ParseTable(std::string_view text, TableErrors& errors);
 
 // The rows of the list under `field` of a table's top-level object; an error when it is missing
 // or no list, and the rows past the cap are left out with one error.

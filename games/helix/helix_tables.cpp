@@ -72,6 +72,7 @@ TowerTable LoadTowerTable(const std::filesystem::path& file) {
         return table;
     }
     engine::TableRowReader top(document, errors, "");
+    top.Require({"kinds"});
     int angle = table.anglePerUnit;
     top.Read("anglePerUnit", angle, 1, kMaxUnits);
     if (kMaxUnits % angle == 0) {

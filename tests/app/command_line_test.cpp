@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "tests/support/program_run.h"
 
 namespace {
@@ -39,31 +37,12 @@ TEST(CommandLine, AScreenshotPastTheLastFrameIsAClearError) {
         << run.output();
 }
 
-// Points the system's temporary folder somewhere the test owns, and back afterwards.
-class OwnTemporaryFolder {
-public:
-    explicit OwnTemporaryFolder(const std::filesystem::path& folder) {
-        if (const char* old = std::getenv("TMPDIR")) previous_ = old;
-        setenv("TMPDIR", folder.c_str(), 1);
-    }
-    ~OwnTemporaryFolder() {
-        if (previous_.empty()) {
-            unsetenv("TMPDIR");
-        } else {
-            setenv("TMPDIR", previous_.c_str(), 1);
-        }
-    }
-
-private:
-    std::string previous_;
-};
-
 TEST(CommandLine, AnUnattendedRunLeavesNoTemporaryDataBehindUnlessAsked) {
     test_support::ProgramRun run;
     run.passDataFolder = false;
     const std::filesystem::path tmp = run.File("tmp");
     std::filesystem::create_directories(tmp);
-    OwnTemporaryFolder own(tmp);
+    const test_support::ScopedEnvironment own("TMPDIR", tmp.string());
     const auto left = [&] {
         return std::distance(std::filesystem::directory_iterator(tmp),
                              std::filesystem::directory_iterator());

@@ -75,7 +75,7 @@ TEST(AchieveTableTest, ABrokenRowIsNamedWithItsFieldAndLeftOut) {
           "achievements[2].levels: expected a list of 5 numbers",
           "achievements[3].levels: must not go down from one step to the next",
           "achievements[4].rewards[2]: -1 is outside 0 ... 1000000",
-          "achievements[5].reward: \"Gold\" is none of Money, Cristal",
+          "achievements[5].reward: \"Gold\" is not one of Money, Cristal",
           "achievements[6].type: MakeSlime is listed already",
           "achievements[7].levels[0]: must be a target above 0",
           "achievements[8].levels[1]: expected a number", "achievements[9].reward: missing",
