@@ -7,6 +7,10 @@
 
 namespace core {
 
+// The play screen's buttons that another screen may put away while it needs the row (the
+// mixing game hides them until its colours are chosen).
+enum class PlayScreenButton { Settings, SlimeSound, Back };
+
 class PlayScreenApi : public engine::Component {
 public:
     static PlayScreenApi* Instance() { return engine::Instance<PlayScreenApi>::Get(); }
@@ -17,6 +21,10 @@ public:
     // Undoes Suspend: the screen is as it was before.
     virtual void Resume() = 0;
     virtual bool IsSuspended() const = 0;
+
+    virtual void ShowScreenButton(PlayScreenButton button, bool shown) = 0;
+    // Closes the settings and touch-sound panels, so a picker can open in their place.
+    virtual void CloseScreenPanels() = 0;
 };
 
 }  // namespace core

@@ -3,8 +3,14 @@
 // selection panels and hides the screen's video-reward ("plus") buttons; closing the game brings
 // the player back to the mini-games' list. catalogue::ZodSelect and catalogue::PlusController
 // implement these, reached through Instance() and tested for presence.
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/instance.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace core {
 
@@ -18,6 +24,10 @@ public:
     virtual void CloseSelects() = 0;
     // The selection screen again, on the list of mini-games.
     virtual void OpenSelectContainer() = 0;
+    // The photo slime (mode 5) wearing the picture; with isCanChangeTextureInSettings the
+    // change-texture window is offered as well (a camera shot), not for a picked picture.
+    virtual void LoadGame_Mode5(std::shared_ptr<engine::Texture2D> tex,
+                                bool isCanChangeTextureInSettings) = 0;
 };
 
 class PlusButtonsApi : public engine::Component {

@@ -333,6 +333,25 @@ void ZodGame::CloseSounds() {
     ShowPanel(windowSounds.get(), false);
 }
 
+void ZodGame::ShowScreenButton(core::PlayScreenButton button, bool shown) {
+    switch (button) {
+        case core::PlayScreenButton::Settings:
+            ShowPanel(btnSettingsUI.get(), shown);
+            break;
+        case core::PlayScreenButton::SlimeSound:
+            ShowPanel(btnSlimeSoundUI.get(), shown);
+            break;
+        case core::PlayScreenButton::Back:
+            ShowPanel(btnBackUI.get(), shown);
+            break;
+    }
+}
+
+void ZodGame::CloseScreenPanels() {
+    CloseSettings();
+    CloseSounds();
+}
+
 void ZodGame::SettingsWasChanged() {
     const SlimeSettings* settings = SlimeSettings::Instance();
     if (!settings) return;

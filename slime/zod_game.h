@@ -99,6 +99,8 @@ public:
     engine::Handle<engine::SpriteWidget> X2_Spawn_Crystal_Progress;
 
     engine::Handle<engine::Object> btnSettingsUI;
+    engine::Handle<engine::Object> btnSlimeSoundUI;
+    engine::Handle<engine::Object> btnBackUI;
     engine::Handle<engine::Object> windowSettings;
     engine::Handle<engine::Slider> slider_1;
     engine::Handle<engine::Slider> slider_3;
@@ -127,6 +129,8 @@ public:
     void Suspend() override;
     void Resume() override;
     bool IsSuspended() const override { return suspended_; }
+    void ShowScreenButton(core::PlayScreenButton button, bool shown) override;
+    void CloseScreenPanels() override;
 
     void ActivateBonus(bool resetTimer);
     void Activate_X2_Coin(bool resetTimer);

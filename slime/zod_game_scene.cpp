@@ -199,6 +199,7 @@ void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
                   26, 2, glm::vec4(1));
         if (std::string(e.name) == "BtnColor") game.btnChangeColor = &button->gameObject();
         if (std::string(e.name) == "BtnSettings") game.btnSettingsUI = &button->gameObject();
+        if (std::string(e.name) == "BtnSounds") game.btnSlimeSoundUI = &button->gameObject();
         x += 134;
     }
     game.musicOnSprite = core::UiPicture(world, "icon_sound_on");

@@ -317,4 +317,32 @@ TEST_F(PlayScreenFixture, StiffnessSlidersShowEveryKindAndGiveItsValuesBack) {
     }
 }
 
+// Another screen (the mixing game) puts the row's buttons away and closes the panels through the
+// play screen's interface; the buttons come back as they were.
+TEST_F(PlayScreenFixture, ScreenButtonsHideAndShowAndThePanelsCloseThroughTheInterface) {
+    BuildPlayScreen();
+    OpenQuietly();
+    core::PlayScreenApi* screen = core::PlayScreenApi::Instance();
+    ASSERT_EQ(screen, game);
+    ASSERT_TRUE(game->btnSettingsUI && game->btnSlimeSoundUI);
+    screen->ShowScreenButton(core::PlayScreenButton::Settings, false);
+    screen->ShowScreenButton(core::PlayScreenButton::SlimeSound, false);
+    screen->ShowScreenButton(core::PlayScreenButton::Back, false);  // none on this screen
+    EXPECT_FALSE(game->btnSettingsUI->activeSelf());
+    EXPECT_FALSE(game->btnSlimeSoundUI->activeSelf());
+    EXPECT_TRUE(game->btnChangeColor->activeSelf());
+    screen->ShowScreenButton(core::PlayScreenButton::Settings, true);
+    screen->ShowScreenButton(core::PlayScreenButton::SlimeSound, true);
+    EXPECT_TRUE(game->btnSettingsUI->activeSelf());
+    EXPECT_TRUE(game->btnSlimeSoundUI->activeSelf());
+
+    game->OpenSettings();
+    ASSERT_TRUE(game->windowSettings->activeSelf());
+    screen->CloseScreenPanels();
+    EXPECT_FALSE(game->windowSettings->activeSelf());
+    game->OpenSounds();
+    screen->CloseScreenPanels();
+    EXPECT_FALSE(game->windowSounds->activeSelf());
+}
+
 }  // namespace
