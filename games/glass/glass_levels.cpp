@@ -2,152 +2,95 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/core/log.h"
+#include "engine/scene/table_reader.h"
 
 namespace glass {
 namespace {
 
 using Json = nlohmann::json;
 
-// Reads one level, logging the first fault with the file, the level and the field.
-class LevelReader {
-public:
-    LevelReader(std::string_view file, std::string level) : file_(file), level_(std::move(level)) {}
+constexpr float kMaxCoordinate = 1000.0f;
+constexpr float kMaxAngle = 3600.0f;
+constexpr int kMaxLevelNumber = 100000;
+constexpr int kMaxDrops = 10000;
 
-    bool Fail(const std::string& field, std::string_view what) const {
-        engine::log::Error(file_ + ": level " + level_ + ": field \"" + field + "\" " +
-                           std::string(what) + "; the level is left out");
-        return false;
-    }
+std::string Indexed(std::string_view list, size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
 
-    bool Number(const Json& object, const std::string& field, float& out, bool optional = false,
-                const std::string& path = {}) const {
-        const std::string name = path.empty() ? field : path + "." + field;
-        if (!object.contains(field)) return optional || Fail(name, "is missing");
-        const Json& value = object[field];
-        if (!value.is_number() || !std::isfinite(value.get<double>())) {
-            return Fail(name, "is not a finite number");
-        }
-        out = value.get<float>();
-        return true;
-    }
+void ReadPlace(engine::TableRowReader& level, engine::TableErrors& errors, const char* field,
+               Placement& out) {
+    const Json* object = level.Object(field);
+    if (!object) return;
+    engine::TableRowReader r(*object, errors, level.rowName() + "." + field);
+    r.Require({"x", "y"});
+    r.Read("x", out.position.x, -kMaxCoordinate, kMaxCoordinate);
+    r.Read("y", out.position.y, -kMaxCoordinate, kMaxCoordinate);
+    r.Read("angle", out.angle, -kMaxAngle, kMaxAngle);
+    r.ReportUnknownFields();
+    if (r.hadErrors()) level.Error(field, "is not a place");
+}
 
-    bool Integer(const Json& object, const std::string& field, int& out) const {
-        if (!object.contains(field)) return true;
-        if (!object[field].is_number_integer()) return Fail(field, "is not a whole number");
-        out = object[field].get<int>();
-        return true;
-    }
-
-    bool Place(const Json& object, const std::string& field, Placement& out) const {
-        if (!object.contains(field)) return Fail(field, "is missing");
-        const Json& place = object[field];
-        if (!place.is_object()) return Fail(field, "is not an object");
-        return Number(place, "x", out.position.x, false, field) &&
-               Number(place, "y", out.position.y, false, field) &&
-               Number(place, "angle", out.angle, true, field);
-    }
-
-    bool Obstacle(const Json& value, size_t index, ObstacleData& out) const {
-        const std::string path = "obstacles[" + std::to_string(index) + "]";
-        if (!value.is_object()) return Fail(path, "is not an object");
-        if (!value.contains("name") || !value["name"].is_string()) {
-            return Fail(path + ".name", "is not a text");
-        }
-        out.name = value["name"].get<std::string>();
-        if (!ShapeOfName(out.name)) {
-            return Fail(path + ".name",
-                        "\"" + out.name +
+void ReadObstacle(engine::TableRowReader& level, engine::TableErrors& errors, const Json& value,
+                  size_t index, ObstacleData& out) {
+    const std::string field = Indexed("obstacles", index);
+    engine::TableRowReader r(value, errors, level.rowName() + "." + field);
+    r.Require({"name", "x", "y", "w"});
+    r.Read("name", out.name);
+    if (r.Has("name") && !ShapeOfName(out.name)) {
+        r.Error("name", "\"" + out.name +
                             "\" is not a known kind (Cube_, Plat_, Circl_, Trian_, longer than 4)");
-        }
-        if (!Number(value, "x", out.position.x, false, path) ||
-            !Number(value, "y", out.position.y, false, path) ||
-            !Number(value, "w", out.size.x, false, path) ||
-            !Number(value, "h", out.size.y, true, path) ||
-            !Number(value, "angle", out.angle, true, path)) {
-            return false;
-        }
-        if (*ShapeOfName(out.name) == ObstacleShape::Circle && !value.contains("h")) {
-            out.size.y = out.size.x;
-        }
-        if (!(out.size.x > 0 && out.size.y > 0)) return Fail(path + ".w", "is not above zero");
-        if (value.contains("dynamic")) {
-            if (!value["dynamic"].is_boolean()) return Fail(path + ".dynamic", "is not true/false");
-            out.dynamic = value["dynamic"].get<bool>();
-        }
-        if (out.dynamic && out.name.starts_with("Plat")) {
-            return Fail(path + ".dynamic", "is true for a platform, which never moves");
-        }
-        return true;
     }
-
-    bool Hint(const Json& object, std::vector<glm::vec2>& out) const {
-        if (!object.contains("hint") || !object["hint"].is_array()) {
-            return Fail("hint", "is not a list of points");
-        }
-        for (size_t i = 0; i < object["hint"].size(); ++i) {
-            const Json& point = object["hint"][i];
-            if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
-                !point[1].is_number()) {
-                return Fail("hint[" + std::to_string(i) + "]", "is not an [x, y] pair");
-            }
-            out.emplace_back(point[0].get<float>(), point[1].get<float>());
-        }
-        if (out.size() < 2) return Fail("hint", "has fewer than two points");
-        return true;
+    r.Read("x", out.position.x, -kMaxCoordinate, kMaxCoordinate);
+    r.Read("y", out.position.y, -kMaxCoordinate, kMaxCoordinate);
+    r.Read("w", out.size.x, 0, kMaxCoordinate);
+    out.size.y = out.size.x;
+    const bool circle = ShapeOfName(out.name) == ObstacleShape::Circle;
+    if (!circle || r.Has("h")) {
+        out.size.y = 1.0f;
+        r.Read("h", out.size.y, 0, kMaxCoordinate);
     }
+    if (!(out.size.x > 0 && out.size.y > 0)) r.Error("w", "is not above zero");
+    r.Read("angle", out.angle, -kMaxAngle, kMaxAngle);
+    r.Read("dynamic", out.dynamic);
+    if (out.dynamic && out.name.starts_with("Plat")) {
+        r.Error("dynamic", "is true for a platform, which never moves");
+    }
+    r.ReportUnknownFields();
+    if (r.hadErrors()) level.Error(field, "is not an obstacle");
+}
 
-private:
-    std::string file_;
-    std::string level_;
-};
-
-std::optional<LevelData> ParseLevel(const Json& value, size_t index, std::string_view file) {
+LevelData ReadLevel(engine::TableRowReader& r, engine::TableErrors& errors) {
     LevelData level;
-    const bool numbered =
-        value.is_object() && value.contains("level") && value["level"].is_number_integer();
-    const LevelReader reader(file, numbered ? std::to_string(value["level"].get<int>())
-                                            : "#" + std::to_string(index + 1));
-    if (!numbered) {
-        reader.Fail("level", "is not a whole number");
-        return std::nullopt;
-    }
-    level.number = value["level"].get<int>();
-    if (level.number < 1) {
-        reader.Fail("level", "is below 1");
-        return std::nullopt;
-    }
-    if (!reader.Number(value, "levelSize", level.levelSize, true) ||
-        !reader.Integer(value, "countDrops", level.countDrops) ||
-        !reader.Place(value, "spout", level.spout) || !reader.Place(value, "glass", level.glass)) {
-        return std::nullopt;
-    }
-    if (!(level.levelSize >= 1.0f)) {
-        reader.Fail("levelSize", "is below 1");
-        return std::nullopt;
-    }
-    if (value.contains("glass2")) {
+    r.Require({"level", "spout", "glass", "hint"});
+    r.Read("level", level.number, 1, kMaxLevelNumber);
+    r.Read("levelSize", level.levelSize, 1, kMaxCoordinate);
+    r.Read("countDrops", level.countDrops, 1, kMaxDrops);
+    ReadPlace(r, errors, "spout", level.spout);
+    ReadPlace(r, errors, "glass", level.glass);
+    if (r.Has("glass2")) {
         Placement second;
-        if (!reader.Place(value, "glass2", second)) return std::nullopt;
+        ReadPlace(r, errors, "glass2", second);
         level.glass2 = second;
     }
-    if (value.contains("obstacles")) {
-        if (!value["obstacles"].is_array()) {
-            reader.Fail("obstacles", "is not a list");
-            return std::nullopt;
-        }
-        for (size_t i = 0; i < value["obstacles"].size(); ++i) {
-            ObstacleData obstacle;
-            if (!reader.Obstacle(value["obstacles"][i], i, obstacle)) return std::nullopt;
-            level.obstacles.push_back(std::move(obstacle));
+    const std::span<const Json> obstacles = r.Items("obstacles");
+    for (size_t i = 0; i < obstacles.size(); ++i) {
+        ObstacleData obstacle;
+        ReadObstacle(r, errors, obstacles[i], i, obstacle);
+        level.obstacles.push_back(std::move(obstacle));
+    }
+    const std::span<const Json> hint = r.Items("hint");
+    for (size_t i = 0; i < hint.size(); ++i) {
+        float point[2] = {};
+        if (r.ReadItem(hint[i], Indexed("hint", i), point, -kMaxCoordinate, kMaxCoordinate)) {
+            level.hint.emplace_back(point[0], point[1]);
         }
     }
-    if (!reader.Hint(value, level.hint)) return std::nullopt;
+    if (r.Has("hint") && hint.size() < 2) r.Error("hint", "has fewer than two points");
     return level;
 }
 
@@ -160,6 +103,34 @@ Json PlaceJson(const Placement& place) {
     Json json = {{"x", Round3(place.position.x)}, {"y", Round3(place.position.y)}};
     if (place.angle != 0.0f) json["angle"] = Round3(place.angle);
     return json;
+}
+
+LevelTable ReadLevels(const Json& document, engine::TableErrors& errors) {
+    LevelTable table;
+    if (document.is_null()) {
+        errors.Report("", "no levels");
+        return table;
+    }
+    engine::TableRowReader top(document, errors, "");
+    top.Require({"maxLevel", "levels"});
+    top.Read("maxLevel", table.maxLevel, 1, kMaxLevelNumber);
+    const std::span<const Json> rows = top.Items("levels");
+    top.ReportUnknownFields();
+    if (top.hadErrors()) {
+        errors.Report("", "no levels");
+        return {};
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        engine::TableRowReader r(rows[i], errors, Indexed("levels", i));
+        LevelData level = ReadLevel(r, errors);
+        if (r.Has("level") && table.Find(level.number)) {
+            r.Error("level", std::to_string(level.number) + " repeats an earlier level");
+        }
+        if (r.KeepRow()) table.levels.push_back(std::move(level));
+    }
+    std::sort(table.levels.begin(), table.levels.end(),
+              [](const LevelData& a, const LevelData& b) { return a.number < b.number; });
+    return table;
 }
 
 }  // namespace
@@ -180,49 +151,13 @@ const LevelData* LevelTable::Find(int number) const {
 }
 
 LevelTable ParseLevelTable(std::string_view text, std::string_view fileName) {
-    LevelTable table;
-    const std::string file(fileName);
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        engine::log::Error(file + ": not a JSON object; no levels");
-        return table;
-    }
-    if (!json.contains("maxLevel") || !json["maxLevel"].is_number_integer() ||
-        json["maxLevel"].get<int>() < 1) {
-        engine::log::Error(file + ": field \"maxLevel\" is not a whole number from 1; no levels");
-        return table;
-    }
-    table.maxLevel = json["maxLevel"].get<int>();
-    if (!json.contains("levels") || !json["levels"].is_array()) {
-        engine::log::Error(file + ": field \"levels\" is not a list; no levels");
-        return table;
-    }
-    for (size_t i = 0; i < json["levels"].size(); ++i) {
-        std::optional<LevelData> level = ParseLevel(json["levels"][i], i, file);
-        if (!level) continue;
-        if (table.Find(level->number)) {
-            engine::log::Error(
-                file + ": level " + std::to_string(level->number) +
-                ": field \"level\" repeats an earlier level; the repeat is left out");
-            continue;
-        }
-        table.levels.push_back(std::move(*level));
-    }
-    std::sort(table.levels.begin(), table.levels.end(),
-              [](const LevelData& a, const LevelData& b) { return a.number < b.number; });
-    return table;
+    engine::TableErrors errors{std::string(fileName)};
+    return ReadLevels(engine::ParseTable(text, errors), errors);
 }
 
 LevelTable ReadLevelTable(const std::filesystem::path& dataFolder) {
-    std::ifstream in(dataFolder / kLevelTableFile);
-    if (!in) {
-        engine::log::Error(std::string(kLevelTableFile) + ": cannot read \"" +
-                           (dataFolder / kLevelTableFile).string() + "\"; no levels");
-        return {};
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseLevelTable(text.str(), kLevelTableFile);
+    engine::TableErrors errors(kLevelTableFile);
+    return ReadLevels(engine::ReadTableFile(dataFolder / kLevelTableFile, errors), errors);
 }
 
 std::string WriteLevelTable(const LevelTable& table) {

@@ -1,10 +1,7 @@
 // Radaz Ezuv in a scene: the road's parent, the ball with its chase point, camera and effects, the
 // controllers with their tuning, the screen, and the games-menu button of the main scene.
 #include <cmath>
-#include <fstream>
 #include <glm/trigonometric.hpp>
-#include <optional>
-#include <sstream>
 
 #include "core/language_texts.h"
 #include "core/ui_kit.h"
@@ -53,18 +50,6 @@ constexpr float kFarPlane = 120.0f;
 constexpr float kBackgroundDistance = 100.0f;
 constexpr int kSecondChanceItem = 702;
 constexpr float kSecondChanceCooldown = 600.0f;
-
-std::optional<std::string> ReadTable(const std::filesystem::path& folder, const char* file) {
-    std::ifstream in(folder / file);
-    if (!in) {
-        engine::log::Error(std::string(file) + ": cannot read \"" + (folder / file).string() +
-                           "\"; using the built-in table");
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 engine::AudioSource* AddSound(Object& parent, const std::string& name, engine::World& world) {
     auto* source = parent.CreateChild(name)->AddComponent<engine::AudioSource>();
@@ -299,13 +284,9 @@ std::shared_ptr<const RadazEzuvContent> ContentOf(engine::World& world) {
 void RegisterRadazEzuv(engine::World& world, const std::filesystem::path& dataFolder,
                        std::function<void(engine::World&)> servicesWhenAlone) {
     auto content = std::make_shared<RadazEzuvContent>();
-    if (auto text = ReadTable(dataFolder, kRulesTableFile)) {
-        content->rules = ParseRulesTable(*text, kRulesTableFile);
-    }
-    if (auto text = ReadTable(dataFolder, kLooksTableFile)) {
-        content->looks =
-            ParseLooksTable(*text, kLooksTableFile, BallModelNames(), RoadPatternNames());
-    }
+    content->rules = LoadRulesTable(dataFolder / kRulesTableFile);
+    content->looks =
+        LoadLooksTable(dataFolder / kLooksTableFile, BallModelNames(), RoadPatternNames());
     std::vector<std::string> patterns;
     for (const RoadLook& look : content->looks.roads) patterns.push_back(look.pattern);
     std::vector<int> bounds;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/table_reader.h"
 #include "games/common/mini_game_rules.h"
-#include "games/slime_road/table_reader.h"
 
 namespace slime_road {
 namespace {
@@ -14,212 +14,180 @@ constexpr float kMaxDistance = 10.0f;
 constexpr int kMaxStreak = 100000;
 constexpr int kMaxCoins = 100000;
 
-std::vector<RadazEzuv_Streak> ReadStreaks(const TableReader& reader, const json& root,
+std::string Indexed(std::string_view list, size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+bool Known(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The streaks and rewards are steps that rise from row to row, so one broken row breaks the
+// steps: the whole list is then the built-in one.
+std::vector<RadazEzuv_Streak> ReadStreaks(engine::TableRowReader& top, engine::TableErrors& errors,
                                           const std::vector<RadazEzuv_Streak>& builtIn) {
-    const json* rows = reader.List(root, "streaks", "streaks");
-    if (!rows) return builtIn;
     std::vector<RadazEzuv_Streak> streaks;
-    for (size_t i = 0; i < rows->size(); ++i) {
-        const json& row = (*rows)[i];
-        if (!row.is_object()) {
-            reader.Problem(TableReader::Item("streaks", i),
-                           "is not an object; using the built-in streaks");
-            return builtIn;
-        }
+    const std::span<const json> rows = top.Items("streaks");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        engine::TableRowReader r(rows[i], errors, Indexed("streaks", i));
         RadazEzuv_Streak streak;
-        streak.minValue = reader.Int(row, "minValue", TableReader::Item("streaks", i, "minValue"),
-                                     -1, 0, kMaxStreak);
-        streak.textStreak = reader.String(row, "text", TableReader::Item("streaks", i, "text"), "");
-        streak.multiplier = reader.Number(
-            row, "multiplier", TableReader::Item("streaks", i, "multiplier"), -1.0f, 0.0f, 100.0f);
-        if (streak.minValue < 0 || streak.multiplier < 0) {
-            reader.Problem(TableReader::Item("streaks", i),
-                           "needs minValue and multiplier; using the built-in streaks");
-            return builtIn;
-        }
+        r.Require({"minValue", "multiplier"});
+        r.Read("minValue", streak.minValue, 0, kMaxStreak);
+        r.Read("text", streak.textStreak);
+        r.Read("multiplier", streak.multiplier, 0.0f, 100.0f);
         if (!streaks.empty() && streak.minValue <= streaks.back().minValue) {
-            reader.Problem(TableReader::Item("streaks", i, "minValue"),
-                           "must rise from row to row; using the built-in streaks");
+            r.Error("minValue", "must rise from row to row");
+        }
+        if (!r.KeepRow()) {
+            errors.Report("streaks", "using the built-in streaks");
             return builtIn;
         }
         streaks.push_back(std::move(streak));
     }
-    return streaks;
+    return streaks.empty() ? builtIn : streaks;
 }
 
 std::vector<RadazEzuv_Target_Reward> ReadRewards(
-    const TableReader& reader, const json& root,
+    engine::TableRowReader& top, engine::TableErrors& errors,
     const std::vector<RadazEzuv_Target_Reward>& builtIn) {
-    const json* rows = reader.List(root, "targetRewards", "targetRewards");
-    if (!rows) return builtIn;
     std::vector<RadazEzuv_Target_Reward> rewards;
-    for (size_t i = 0; i < rows->size(); ++i) {
-        const json& row = (*rows)[i];
-        const std::string at = TableReader::Item("targetRewards", i);
-        if (!row.is_object()) {
-            reader.Problem(at, "is not an object; using the built-in rewards");
-            return builtIn;
-        }
+    const std::span<const json> rows = top.Items("targetRewards");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        engine::TableRowReader r(rows[i], errors, Indexed("targetRewards", i));
         RadazEzuv_Target_Reward reward;
-        reward.distanceToResult = reader.Int(
-            row, "distanceToResult", TableReader::Item("targetRewards", i, "distanceToResult"), -1,
-            1, kMaxStreak);
-        reward.textScore =
-            reader.String(row, "text", TableReader::Item("targetRewards", i, "text"), "");
-        reward.money = reader.Int(row, "money", TableReader::Item("targetRewards", i, "money"), -1,
-                                  0, kMaxCoins);
-        reward.color = reader.Color(row, "color", TableReader::Item("targetRewards", i, "color"),
-                                    reward.color);
-        if (reward.distanceToResult < 0 || reward.money < 0) {
-            reader.Problem(at, "needs distanceToResult and money; using the built-in rewards");
-            return builtIn;
-        }
+        r.Require({"distanceToResult", "money"});
+        r.Read("distanceToResult", reward.distanceToResult, 1, kMaxStreak);
+        r.Read("text", reward.textScore);
+        r.Read("money", reward.money, 0, kMaxCoins);
+        r.Read("color", reward.color);
         if (!rewards.empty() && reward.distanceToResult <= rewards.back().distanceToResult) {
-            reader.Problem(TableReader::Item("targetRewards", i, "distanceToResult"),
-                           "must rise from row to row; using the built-in rewards");
+            r.Error("distanceToResult", "must rise from row to row");
+        }
+        if (!r.KeepRow()) {
+            errors.Report("targetRewards", "using the built-in rewards");
             return builtIn;
         }
         rewards.push_back(std::move(reward));
     }
-    return rewards;
+    return rewards.empty() ? builtIn : rewards;
 }
 
-Theme ReadTheme(const TableReader& reader, const json& row, size_t i) {
+Theme ReadTheme(engine::TableRowReader& r, size_t i) {
     Theme theme;
-    theme.name = reader.String(row, "name", TableReader::Item("themes", i, "name"),
-                               "Theme " + std::to_string(i));
-    theme.ballColor =
-        reader.Color(row, "ball", TableReader::Item("themes", i, "ball"), theme.ballColor);
-    if (const json* road = reader.List(row, "road", TableReader::Item("themes", i, "road"))) {
-        if (road->size() != 2) {
-            reader.Problem(TableReader::Item("themes", i, "road"),
-                           "must hold the two road colours; using the default");
-        } else {
-            for (size_t c = 0; c < 2; ++c) {
-                theme.road[c] = reader.ColorValue(
-                    (*road)[c],
-                    TableReader::Item("themes", i, "road") + "[" + std::to_string(c) + "]",
-                    theme.road[c]);
-            }
-        }
+    theme.name = "Theme " + std::to_string(i);
+    r.ReadName("name", theme.name);
+    r.Read("ball", theme.ballColor);
+    const std::span<const json> road = r.Items("road");
+    if (r.Has("road") && road.size() != 2) r.Error("road", "must hold the two road colours");
+    for (size_t c = 0; c < road.size() && c < 2; ++c) {
+        r.ReadItem(road[c], Indexed("road", c), theme.road[c]);
     }
-    if (const json* take =
-            reader.List(row, "takeRing", TableReader::Item("themes", i, "takeRing"))) {
+    if (r.Has("takeRing")) {
         theme.takeRing.clear();
-        for (size_t c = 0; c < take->size(); ++c) {
-            theme.takeRing.push_back(reader.ColorValue(
-                (*take)[c],
-                TableReader::Item("themes", i, "takeRing") + "[" + std::to_string(c) + "]",
-                theme.ballColor));
+        const std::span<const json> take = r.Items("takeRing");
+        for (size_t c = 0; c < take.size(); ++c) {
+            glm::vec4 colour = theme.ballColor;
+            r.ReadItem(take[c], Indexed("takeRing", c), colour);
+            theme.takeRing.push_back(colour);
         }
+        if (theme.takeRing.empty()) r.Error("takeRing", "must not be empty");
     }
-    theme.skyTop =
-        reader.Color(row, "skyTop", TableReader::Item("themes", i, "skyTop"), theme.skyTop);
-    theme.skyBottom = reader.Color(row, "skyBottom", TableReader::Item("themes", i, "skyBottom"),
-                                   theme.skyBottom);
+    r.Read("skyTop", theme.skyTop);
+    r.Read("skyBottom", theme.skyBottom);
     return theme;
 }
 
 }  // namespace
 
-RulesTable ParseRulesTable(std::string_view text, std::string_view fileName) {
-    const TableReader reader(fileName);
+RulesTable LoadRulesTable(const std::filesystem::path& file) {
+    engine::TableErrors errors(file.filename().string());
     RulesTable table;
-    json root;
-    if (!reader.Parse(text, root)) return table;
-    table.maxMoveX =
-        reader.Number(root, "maxMoveX", "maxMoveX", table.maxMoveX, 0.01f, kMaxDistance);
-    const float take =
-        reader.Number(root, "distanceTake", "distanceTake", table.distanceTake, 0.0f, kMaxDistance);
-    const float lose = reader.Number(root, "maxDistanceLose", "maxDistanceLose",
-                                     table.maxDistanceLose, 0.0f, kMaxDistance);
+    const json root = engine::ReadTableFile(file, errors);
+    if (root.is_null()) {
+        errors.Report("", "using the built-in rules");
+        return table;
+    }
+    engine::TableRowReader top(root, errors, "");
+    top.Read("maxMoveX", table.maxMoveX, 0.01f, kMaxDistance);
+    float take = table.distanceTake, lose = table.maxDistanceLose;
+    top.Read("distanceTake", take, 0.0f, kMaxDistance);
+    top.Read("maxDistanceLose", lose, 0.0f, kMaxDistance);
     if (take < lose) {
         table.distanceTake = take;
         table.maxDistanceLose = lose;
     } else {
-        reader.Problem("distanceTake", "must be below maxDistanceLose; using " +
-                                           std::to_string(table.distanceTake) + " and " +
-                                           std::to_string(table.maxDistanceLose));
+        top.Error("distanceTake", "must be below maxDistanceLose; using " +
+                                      std::to_string(table.distanceTake) + " and " +
+                                      std::to_string(table.maxDistanceLose));
     }
-    table.speedMoveRing = reader.Number(root, "speedMoveRing", "speedMoveRing", table.speedMoveRing,
-                                        0.0f, kMaxDistance);
-    table.streaks = ReadStreaks(reader, root, table.streaks);
-    table.targetRewards = ReadRewards(reader, root, table.targetRewards);
+    top.Read("speedMoveRing", table.speedMoveRing, 0.0f, kMaxDistance);
+    top.Require({"streaks", "targetRewards"});
+    table.streaks = ReadStreaks(top, errors, table.streaks);
+    table.targetRewards = ReadRewards(top, errors, table.targetRewards);
+    top.ReportUnknownFields();
     return table;
 }
 
-LooksTable ParseLooksTable(std::string_view text, std::string_view fileName,
-                           const std::vector<std::string>& knownModels,
-                           const std::vector<std::string>& knownPatterns) {
-    const TableReader reader(fileName);
+LooksTable LoadLooksTable(const std::filesystem::path& file,
+                          const std::vector<std::string>& knownModels,
+                          const std::vector<std::string>& knownPatterns) {
+    engine::TableErrors errors(file.filename().string());
     LooksTable table;
-    json root;
-    if (!reader.Parse(text, root)) return table;
-    const auto known = [](const std::vector<std::string>& names, const std::string& name) {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    };
+    const json root = engine::ReadTableFile(file, errors);
+    if (root.is_null()) {
+        errors.Report("", "using the built-in looks");
+        return table;
+    }
+    engine::TableRowReader top(root, errors, "");
+    top.Require({"themes", "roads", "balls"});
 
-    if (const json* rows = reader.List(root, "themes", "themes")) {
-        std::vector<Theme> themes;
-        for (size_t i = 0; i < rows->size(); ++i) {
-            if (!(*rows)[i].is_object()) {
-                reader.Problem(TableReader::Item("themes", i), "is not an object; left out");
-                continue;
-            }
-            themes.push_back(ReadTheme(reader, (*rows)[i], i));
-        }
-        if (!themes.empty()) table.themes = std::move(themes);
+    std::vector<Theme> themes;
+    const std::span<const json> themeRows = top.Items("themes");
+    for (size_t i = 0; i < themeRows.size(); ++i) {
+        engine::TableRowReader r(themeRows[i], errors, Indexed("themes", i));
+        Theme theme = ReadTheme(r, i);
+        if (r.KeepRow()) themes.push_back(std::move(theme));
     }
-    if (const json* rows = reader.List(root, "roads", "roads")) {
-        std::vector<RoadLook> roads;
-        for (size_t i = 0; i < rows->size(); ++i) {
-            const json& row = (*rows)[i];
-            RoadLook look;
-            if (row.is_object()) {
-                look.name = reader.String(row, "name", TableReader::Item("roads", i, "name"), "");
-                look.pattern =
-                    reader.String(row, "pattern", TableReader::Item("roads", i, "pattern"), "");
-                look.unlockLevel =
-                    reader.Int(row, "unlockLevel", TableReader::Item("roads", i, "unlockLevel"), 0,
-                               0, minigame::kMaxLevel);
-            }
-            if (look.name.empty() || !known(knownPatterns, look.pattern)) {
-                reader.Problem(TableReader::Item("roads", i),
-                               "needs a name and a known pattern; left out");
-                continue;
-            }
-            roads.push_back(std::move(look));
+    if (!themes.empty()) table.themes = std::move(themes);
+
+    std::vector<RoadLook> roads;
+    const std::span<const json> roadRows = top.Items("roads");
+    for (size_t i = 0; i < roadRows.size(); ++i) {
+        engine::TableRowReader r(roadRows[i], errors, Indexed("roads", i));
+        RoadLook look;
+        r.Require({"name", "pattern"});
+        r.ReadName("name", look.name);
+        r.ReadName("pattern", look.pattern);
+        if (!look.pattern.empty() && !Known(knownPatterns, look.pattern)) {
+            r.Error("pattern", "\"" + look.pattern + "\" is no road pattern");
         }
-        if (!roads.empty()) table.roads = std::move(roads);
+        r.Read("unlockLevel", look.unlockLevel, 0, minigame::kMaxLevel);
+        if (r.KeepRow()) roads.push_back(std::move(look));
     }
-    if (const json* rows = reader.List(root, "balls", "balls")) {
-        std::vector<BallLook> balls;
-        for (size_t i = 0; i < rows->size(); ++i) {
-            const json& row = (*rows)[i];
-            BallLook ball;
-            if (row.is_object()) {
-                ball.model =
-                    reader.String(row, "model", TableReader::Item("balls", i, "model"), "");
-                ball.unlockLevel =
-                    reader.Int(row, "unlockLevel", TableReader::Item("balls", i, "unlockLevel"), 0,
-                               0, minigame::kMaxLevel);
-            }
-            if (!known(knownModels, ball.model)) {
-                reader.Problem(TableReader::Item("balls", i, "model"),
-                               "names no ball model; left out");
-                continue;
-            }
-            balls.push_back(std::move(ball));
+    if (!roads.empty()) table.roads = std::move(roads);
+
+    std::vector<BallLook> balls;
+    const std::span<const json> ballRows = top.Items("balls");
+    for (size_t i = 0; i < ballRows.size(); ++i) {
+        engine::TableRowReader r(ballRows[i], errors, Indexed("balls", i));
+        BallLook ball;
+        r.Require({"model"});
+        r.ReadName("model", ball.model);
+        if (!ball.model.empty() && !Known(knownModels, ball.model)) {
+            r.Error("model", "\"" + ball.model + "\" names no ball model");
         }
-        if (!balls.empty()) table.balls = std::move(balls);
+        r.Read("unlockLevel", ball.unlockLevel, 0, minigame::kMaxLevel);
+        if (r.KeepRow()) balls.push_back(std::move(ball));
     }
+    if (!balls.empty()) table.balls = std::move(balls);
+    top.ReportUnknownFields();
+
     // The first of each page is always open, so a new player has a ball and a road.
-    for (const auto& [list, first] :
-         {std::pair{"roads", table.roads.empty() ? nullptr : &table.roads.front().unlockLevel},
-          std::pair{"balls", table.balls.empty() ? nullptr : &table.balls.front().unlockLevel}}) {
-        if (first && *first > 0) {
-            reader.Problem(std::string(list) + "[0].unlockLevel",
-                           "must be 0: the first is always open; using 0");
+    for (const auto& [list, first] : {std::pair{"roads", &table.roads.front().unlockLevel},
+                                      std::pair{"balls", &table.balls.front().unlockLevel}}) {
+        if (*first > 0) {
+            errors.Report(std::string(list) + "[0].unlockLevel",
+                          "must be 0: the first is always open; using 0");
             *first = 0;
         }
     }

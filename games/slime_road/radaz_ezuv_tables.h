@@ -4,9 +4,9 @@
 // shipped value is kept instead, so the game always has a playable road, a theme, a road look and
 // a ball.
 #include <array>
+#include <filesystem>
 #include <glm/vec4.hpp>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "games/slime_road/radaz_ezuv_types.h"
@@ -58,11 +58,11 @@ struct LooksTable {
 inline constexpr const char* kRulesTableFile = "radaz_ezuv_rules.json";
 inline constexpr const char* kLooksTableFile = "radaz_ezuv_looks.json";
 
-// fileName only names the source in the log.
-RulesTable ParseRulesTable(std::string_view text, std::string_view fileName);
+// Each file read through the engine's table reader.
+RulesTable LoadRulesTable(const std::filesystem::path& file);
 // knownModels and knownPatterns: what the art can make; anything else is left out, logged.
-LooksTable ParseLooksTable(std::string_view text, std::string_view fileName,
-                           const std::vector<std::string>& knownModels,
-                           const std::vector<std::string>& knownPatterns);
+LooksTable LoadLooksTable(const std::filesystem::path& file,
+                          const std::vector<std::string>& knownModels,
+                          const std::vector<std::string>& knownPatterns);
 
 }  // namespace slime_road

@@ -83,8 +83,9 @@ TEST(GlassLevels, ABrokenLevelIsLeftOutNamingFileLevelAndField) {
                                              "glass_levels.json");
     ASSERT_EQ(table.levels.size(), 1u);
     EXPECT_EQ(table.levels[0].number, 1);
-    EXPECT_TRUE(log.ContainsPart("glass_levels.json: level 2: field \"spout.y\" is missing"));
-    EXPECT_TRUE(log.ContainsPart("glass_levels.json: level 3: field \"obstacles[0].name\""));
+    EXPECT_TRUE(log.Contains("glass_levels.json: levels[1].spout.y: missing"));
+    EXPECT_TRUE(log.Contains("glass_levels.json: levels[1]: the row is left out"));
+    EXPECT_TRUE(log.ContainsPart("glass_levels.json: levels[2].obstacles[0].name: \"Blob_1\""));
     EXPECT_TRUE(ParseLevelTable("not json", "glass_levels.json").levels.empty());
 }
 
