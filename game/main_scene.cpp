@@ -5,14 +5,17 @@
 #include "core/language_texts.h"
 #include "core/ui_kit.h"
 #include "economy/achievements/achieve_manager.h"
+#include "economy/bonus/bonus_panel_ui.h"
 #include "economy/ui/economy_ui.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_root.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
+#include "services/open_bonus_panel.h"
 #include "services/sound_player.h"
 #include "slime/slime_scene.h"
+#include "slime/zod_game.h"
 #include "slime/zod_game_scene.h"
 
 namespace game {
@@ -21,6 +24,10 @@ namespace {
 constexpr int kUiHeight = 1280;
 // Over every layer of the game.
 constexpr int kLoadingPanelDepth = 1000;
+// The play screen's own layer depth, and the bonus button's place from the top left corner of
+// the safe area, under the coin counter.
+constexpr int kPlayScreenPanelDepth = 40;
+constexpr glm::vec2 kBonusButtonFromCorner{115, -150};
 
 // Survives scene loads, so a load started from the main scene keeps its caption on screen.
 void BuildLoadingScreen(engine::World& world) {
@@ -40,6 +47,35 @@ void BuildLoadingScreen(engine::World& world) {
     screen->loadingLabel = label;
 }
 
+// The bonus panel over the play screen, opened by a button under the coin counter that hides
+// with the rest of the play screen under a mini-game.
+void BuildBonus(engine::World& world, engine::Object& ui, slime::ZodGame& playScreen) {
+    const economy::BonusPanel panel = economy::BuildBonusPanel(world, ui);
+    playScreen.BonusPanel = panel.root;
+    auto* close = panel.closeButton->AddComponent<services::OpenBonusPanel>();
+    close->bonusPanel = panel.root;
+    close->active = false;
+    core::OnClick(*panel.closeButton->GetComponent<engine::Button>(), *close,
+                  [close] { close->OnClick(); });
+
+    engine::Object* layer = core::AddLayer(ui, "BonusButtonUI", kPlayScreenPanelDepth, false);
+    engine::Button* button =
+        core::AddButton(*layer, "BtnBonus", "button_pink", {0, 0}, {190, 84}, 1);
+    core::PinToSafeArea(*button->gameObject().GetComponent<engine::Widget>(), {0, 1},
+                        kBonusButtonFromCorner);
+    // Where the anchors put it on the default screen, so it is right from its first frame.
+    layer->transform().SetLocalPosition({360, kUiHeight / 2, 0});
+    button->transform().SetLocalPosition(
+        {kBonusButtonFromCorner.x - 360, kUiHeight / 2 + kBonusButtonFromCorner.y, 0});
+    core::AddPicture(button->gameObject(), "Icon", "icon_gift", {-58, 4}, {52, 52}, 2);
+    core::AddText(button->gameObject(), "Caption", core::TextOr("Bonus_Button", "Bonus"), {24, 4},
+                  {120, 56}, 26, 2, glm::vec4(1));
+    auto* open = button->gameObject().AddComponent<services::OpenBonusPanel>();
+    open->bonusPanel = panel.root;
+    core::OnClick(*button, *open, [open] { open->OnClick(); });
+    playScreen.screenUi.push_back(layer);
+}
+
 }  // namespace
 
 void BuildMainScene(engine::World& world, engine::Scene&) {
@@ -54,7 +90,9 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     economy::BuildEconomyUi(world, *ui);
     economy::BuildAchievements(world, *ui);
     // Until the selection screen exists, the game opens straight onto the play screen.
-    slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = true});
+    slime::ZodGame* playScreen =
+        slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = true});
+    BuildBonus(world, *ui, *playScreen);
     helix::BuildHelixInMainScene(world, *ui);
     glass::BuildGlassButton(world, *ui);
     slime_road::BuildRadazEzuvButton(world, *ui);

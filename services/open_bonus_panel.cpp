@@ -1,18 +1,19 @@
 #include "services/open_bonus_panel.h"
 
-#include "services/bonus_panel_api.h"
+#include "core/bonus_panel_api.h"
 
 namespace services {
 
 void OpenBonusPanel::OnClick() {
     if (!active) {
-        const PrizeWheelApi* wheel = PrizeWheelApi::Instance();
+        const core::PrizeWheelApi* wheel = core::PrizeWheelApi::Instance();
         if (wheel && wheel->isToGive()) return;
         onFinished.Raise();
     }
     if (bonusPanel) bonusPanel->SetActive(active);
     if (active) {
-        if (DailyRewardsApi* calendar = DailyRewardsApi::Instance()) calendar->OpenRewardsWindow();
+        if (core::DailyRewardsApi* calendar = core::DailyRewardsApi::Instance())
+            calendar->OpenRewardsWindow();
     }
 }
 

@@ -25,6 +25,9 @@ std::vector<Recipe> Panels();
 std::vector<Recipe> Buttons();
 // Coin, crystal, star, lock, video, sound on and off, close, check and arrows.
 std::vector<Recipe> Icons();
+// The bonus panel's: prize wheel faces of 6, 7 and 8 sectors with their pointer, and the
+// calendar, gift, milk, promo ticket and rating icons.
+std::vector<Recipe> BonusPictures();
 // Hue around the centre, saturation outwards, full value.
 Picture ColorWheel();
 

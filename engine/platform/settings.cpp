@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-enum class Kind { Text, Flag, Int32 };
+enum class Kind { Text, Flag, Int32, Seconds };
 
 // Every value a settings layer may set: where it sits in the file and which variable overrides it.
 struct Field {
@@ -43,6 +43,16 @@ const std::vector<Field>& Fields() {
          [](Settings& s, const Json& v) { s.adUnits.rewarded = v.get<std::string>(); }},
         {"timeServer", "SQUISHBOX_TIME_SERVER", Kind::Text, false,
          [](Settings& s, const Json& v) { s.timeServer = v.get<std::string>(); }},
+        {"web.timeoutSeconds", "SQUISHBOX_WEB_TIMEOUT", Kind::Seconds, false,
+         [](Settings& s, const Json& v) { s.webTimeoutSeconds = v.get<double>(); }},
+        {"store.host", "SQUISHBOX_STORE_HOST", Kind::Text, false,
+         [](Settings& s, const Json& v) { s.storeHost = v.get<std::string>(); }},
+        {"store.applicationId", "SQUISHBOX_APPLICATION_ID", Kind::Text, false,
+         [](Settings& s, const Json& v) { s.applicationId = v.get<std::string>(); }},
+        {"crossPromo.link", "SQUISHBOX_CROSS_PROMO_LINK", Kind::Text, false,
+         [](Settings& s, const Json& v) { s.crossPromoLink = v.get<std::string>(); }},
+        {"crossPromo.showType", "SQUISHBOX_CROSS_PROMO_SHOW", Kind::Text, false,
+         [](Settings& s, const Json& v) { s.crossPromoShowType = v.get<std::string>(); }},
         {"allLockItemUnlockValue", nullptr, Kind::Int32, false,
          [](Settings& s, const Json& v) { s.allLockItemUnlockValue = v.get<int>(); }},
     };
@@ -59,6 +69,8 @@ bool HasKind(const Json& v, Kind kind) {
             return v.is_number_integer() &&
                    v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
                    v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+        case Kind::Seconds:
+            return v.is_number() && v.get<double>() > 0 && v.get<double>() <= 600;
     }
     return false;
 }
@@ -71,6 +83,8 @@ const char* KindName(Kind kind) {
             return "true or false";
         case Kind::Int32:
             return "a 32-bit whole number";
+        case Kind::Seconds:
+            return "a number of seconds above 0 and at most 600";
     }
     return "";
 }
@@ -125,6 +139,14 @@ void ApplyEnvironment(Settings& settings, const EnvironmentLookup& env) {
                 continue;
             }
             field.apply(settings, Json(*value == "1"));
+        } else if (field.kind == Kind::Seconds) {
+            const Json seconds = Json::parse(*value, nullptr, false);
+            if (seconds.is_discarded() || !HasKind(seconds, field.kind)) {
+                log::Warning(std::string(field.environment) + " must be " + KindName(field.kind) +
+                             "; it is ignored");
+                continue;
+            }
+            field.apply(settings, seconds);
         } else {
             field.apply(settings, Json(*value));
         }
@@ -192,6 +214,10 @@ bool IsWellFormedAdUnitId(std::string_view id) {
 }
 
 void SettingsSystem::Install(World& world, Settings settings) {
+    if (SettingsSystem* installed = world.GetSystem<SettingsSystem>()) {
+        installed->settings_ = std::move(settings);
+        return;
+    }
     world.AddSystem<SettingsSystem>(std::move(settings));
 }
 

@@ -6,8 +6,10 @@
 //      $XDG_CONFIG_HOME/<product>/settings.json (~/.config/<product>/settings.json);
 //   3. environment variables, one per value (SQUISHBOX_PRODUCT_NAME, SQUISHBOX_AD_TEST_MODE,
 //      SQUISHBOX_AD_SDK_KEY, SQUISHBOX_AD_BANNER_ID, SQUISHBOX_AD_INTERSTITIAL_ID,
-//      SQUISHBOX_AD_REWARDED_ID, SQUISHBOX_TIME_SERVER), so a build machine can hand over the SDK
-//      key without writing it anywhere.
+//      SQUISHBOX_AD_REWARDED_ID, SQUISHBOX_TIME_SERVER, SQUISHBOX_WEB_TIMEOUT,
+//      SQUISHBOX_STORE_HOST, SQUISHBOX_APPLICATION_ID, SQUISHBOX_CROSS_PROMO_LINK,
+//      SQUISHBOX_CROSS_PROMO_SHOW), so a build machine can hand over the SDK key without writing
+//      it anywhere.
 // The SDK key is a secret: it is never logged, not even when it is malformed.
 #include <filesystem>
 #include <functional>
@@ -35,6 +37,15 @@ struct Settings {
     AdUnitIds adUnits;
     // A public web server whose reply's date header is the time of the daily rewards.
     std::string timeServer;
+    // How long a web request may take, seconds.
+    double webTimeoutSeconds = 10;
+    // The app store's web address and the game's id there: the store page the rate prompt opens.
+    std::string storeHost;
+    std::string applicationId;
+    // The own promotion's store link, and when it shows: "None", "EveryTime", "OncePerLaunch",
+    // "OnceAtAll" or "Manual" (only when the game asks).
+    std::string crossPromoLink;
+    std::string crossPromoShowType = "Manual";
     // A lock item opens at once when "All_LockItem_Unlock" holds this value; absent, never.
     std::optional<int> allLockItemUnlockValue;
 };
@@ -63,6 +74,7 @@ public:
     explicit SettingsSystem(Settings settings) : settings_(std::move(settings)) {}
     const Settings& settings() const { return settings_; }
 
+    // A second install replaces the settings of the first.
     static void Install(World& world, Settings settings);
     // Empty settings when none were installed (tests that need none).
     static const Settings& Of(const World& world);

@@ -1,6 +1,13 @@
 #include "platform/headless/headless_runner.h"
 
+#include "engine/platform/web_get.h"
+
 namespace platform {
+
+HeadlessRunner::HeadlessRunner(engine::World& world, double frameSeconds)
+    : world_(world), frameSeconds_(frameSeconds), script_({}) {
+    engine::WebGet::Of(world_).SetRepeatable(true);
+}
 
 void HeadlessRunner::RunFrame() {
     const uint64_t frame = world_.time().frameCount;

@@ -10,8 +10,8 @@ namespace platform {
 
 class HeadlessRunner {
 public:
-    explicit HeadlessRunner(engine::World& world, double frameSeconds = 1.0 / 60.0)
-        : world_(world), frameSeconds_(frameSeconds), script_({}) {}
+    // Web replies are waited for each frame, so a run with web requests repeats too.
+    explicit HeadlessRunner(engine::World& world, double frameSeconds = 1.0 / 60.0);
 
     void SetScript(std::vector<engine::ScriptEvent> events) {
         script_ = engine::ScriptPlayer(std::move(events));

@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/platform/app_lifecycle.h"
+#include "engine/platform/web_get.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/screen_capture.h"
 
@@ -30,7 +32,19 @@ void SdlRunner::FollowWindowSize() {
 
 void SdlRunner::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) input_.Handle(event);
+    while (SDL_PollEvent(&event)) {
+        ReportLifecycle(event);
+        input_.Handle(event);
+    }
+}
+
+void SdlRunner::ReportLifecycle(const SDL_Event& event) {
+    engine::AppLifecycle& lifecycle = engine::AppLifecycle::Of(world_);
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) lifecycle.ReportPause(true);
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) lifecycle.ReportPause(false);
+    if (event.type != SDL_WINDOWEVENT) return;
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) lifecycle.ReportPause(true);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) lifecycle.ReportPause(false);
 }
 
 bool SdlRunner::TakeScreenshots(const RunSettings& settings, uint64_t frame) {
@@ -58,6 +72,8 @@ void SdlRunner::WaitForTheDisplay(Clock::time_point frameStart) const {
 
 bool SdlRunner::Run(const RunSettings& settings) {
     engine::ScriptPlayer script(settings.script);
+    // A run on a fixed frame time repeats: each frame waits for its web replies.
+    if (settings.fixedFrameSeconds) engine::WebGet::Of(world_).SetRepeatable(true);
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     bool ok = true;

@@ -42,6 +42,8 @@ public:
 
 private:
     void PollEvents();
+    // Focus and the app's foreground go to the world as pause and resume.
+    void ReportLifecycle(const SDL_Event& event);
     void FollowWindowSize();
     bool TakeScreenshots(const RunSettings& settings, uint64_t frame);
     void WaitForTheDisplay(Clock::time_point frameStart) const;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/bonus_panel_api.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/tweens.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/recording_url_opener.h"
-#include "services/bonus_panel_api.h"
 #include "services/copy_active.h"
 #include "services/copy_label_text.h"
 #include "services/open_bonus_panel.h"
@@ -60,17 +60,17 @@ TEST_F(UiHelpersTest, OpenUrlWithoutAnOpenerSaysSoAndAButtonOffForThisPlatformDi
     EXPECT_FALSE(hidden->gameObject().activeSelf());
 }
 
-class PrizeWheel final : public services::PrizeWheelApi {
+class PrizeWheel final : public core::PrizeWheelApi {
 public:
     bool prizeWaiting = false;
-    void Awake() override { engine::Instance<services::PrizeWheelApi>::Set(this); }
+    void Awake() override { engine::Instance<core::PrizeWheelApi>::Set(this); }
     bool isToGive() const override { return prizeWaiting; }
 };
 
-class Calendar final : public services::DailyRewardsApi {
+class Calendar final : public core::DailyRewardsApi {
 public:
     int opened = 0;
-    void Awake() override { engine::Instance<services::DailyRewardsApi>::Set(this); }
+    void Awake() override { engine::Instance<core::DailyRewardsApi>::Set(this); }
     void OpenRewardsWindow() override { ++opened; }
 };
 

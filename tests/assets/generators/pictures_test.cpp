@@ -147,8 +147,8 @@ TEST(GeneratedPicturesTest, TheColourWheelHasHueAroundAndSaturationOutwards) {
 
 TEST(GeneratedPicturesTest, PaintedAgainTheyAreTheSamePixels) {
     std::vector<assets::pictures::Recipe> recipes = {assets::pictures::ColorWheel};
-    for (auto group :
-         {assets::pictures::Panels(), assets::pictures::Buttons(), assets::pictures::Icons()}) {
+    for (auto group : {assets::pictures::Panels(), assets::pictures::Buttons(),
+                       assets::pictures::Icons(), assets::pictures::BonusPictures()}) {
         recipes.insert(recipes.end(), group.begin(), group.end());
     }
     const auto& cached = assets::GeneratedPictures();

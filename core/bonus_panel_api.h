@@ -4,7 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/instance.h"
 
-namespace services {
+namespace core {
 
 class PrizeWheelApi : public engine::Component {
 public:
@@ -19,4 +19,4 @@ public:
     virtual void OpenRewardsWindow() = 0;
 };
 
-}  // namespace services
+}  // namespace core
