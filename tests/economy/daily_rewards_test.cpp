@@ -352,7 +352,7 @@ TEST_F(DailyRewardsTest, TheCellsOfEveryOpeningAreTheSameSeven) {
 
 TEST_F(DailyRewardsTest, TheBonusButtonOpensThePanelAndTheCalendarOverIt) {
     server.SetDate(HttpDate(Local(2027, 1, 2, 10, 0, 0)));
-    scene.Tap({115, 150});
+    scene.Tap({115, 1130});
     EXPECT_TRUE(calendar->dailyRewardContainer->activeInHierarchy());
     EXPECT_TRUE(ClaimEnabled());
 }
