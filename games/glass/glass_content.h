@@ -1,9 +1,9 @@
 #pragma once
 // The glass game as content: its level templates, its templates of lines and drops, and the
-// "Glass" scene, which opens over the main scene (or alone).
+// "HG" scene, which opens over the main scene (or alone).
 //
 //   glass::RegisterGlass(world, engine::DataFolder());   // once, with the scenes
-//   squishbox --scene Glass                              // the game alone
+//   squishbox --scene HG                                 // the game alone
 #include <filesystem>
 
 namespace engine {
@@ -13,7 +13,7 @@ class World;
 
 namespace glass {
 
-inline constexpr const char* kGlassScene = "Glass";
+inline constexpr const char* kGlassScene = "HG";
 
 struct GlassSceneOptions {
     // Drops made for the pool: at least the most any level pours.
@@ -23,7 +23,7 @@ struct GlassSceneOptions {
 };
 
 // Reads the level table from dataFolder (a broken level is logged and left out), registers the
-// templates "HG_Level_1" … and the game's own, and the "Glass" scene.
+// templates "HG_Level_1" … and the game's own, and the "HG" scene.
 void RegisterGlass(engine::World& world, const std::filesystem::path& dataFolder,
                    GlassSceneOptions options = {});
 

@@ -1,5 +1,5 @@
 // The glass game in a scene: its world (camera, glasses, spout, pen, the parents of lines, drops
-// and levels), the controllers with their tuning, and the registration of the "Glass" scene.
+// and levels), the controllers with their tuning, and the registration of the "HG" scene.
 #include <cmath>
 
 #include "core/ui_kit.h"

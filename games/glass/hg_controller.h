@@ -37,7 +37,7 @@ public:
     // The water needs fine steps: drops of 5 cm pile up without sinking into each other.
     static constexpr float kPhysicsStep = 0.005f;
     // The scene the game opens in over the main scene.
-    static constexpr const char* kGlassSceneName = "Glass";
+    static constexpr const char* kGlassSceneName = "HG";
     static constexpr int kLosesPerInterstitial = 10;
 
     bool isStart = false;
