@@ -12,7 +12,9 @@
 #include "game/main_scene.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
+#include "games/paint_pop/paint_pop_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
+#include "services/sound_player.h"
 
 namespace game {
 namespace {
@@ -38,6 +40,11 @@ void RegisterScenes(engine::World& world) {
     helix::RegisterHelix(world, engine::DataFolder());
     glass::RegisterGlass(world, engine::DataFolder());
     slime_road::RegisterRadazEzuv(world, engine::DataFolder(), MoneyWhenAlone);
+    // Alone, Zezev Ovo also brings the sound player its splats play through.
+    paint_pop::RegisterPaintPop(world, engine::DataFolder(), {.whenAlone = [](engine::World& w) {
+                                    MoneyWhenAlone(w);
+                                    services::CreateSoundPlayer(w);
+                                }});
 }
 
 }  // namespace game

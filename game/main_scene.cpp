@@ -11,6 +11,7 @@
 #include "engine/ui/ui_root.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
+#include "games/paint_pop/paint_pop_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
 #include "services/open_bonus_panel.h"
 #include "services/sound_player.h"
@@ -96,6 +97,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     helix::BuildHelixInMainScene(world, *ui);
     glass::BuildGlassButton(world, *ui);
     slime_road::BuildRadazEzuvButton(world, *ui);
+    paint_pop::BuildPaintPopButton(world, *ui);
     BuildLoadingScreen(world);
 }
 

@@ -12,7 +12,7 @@ const std::vector<std::shared_ptr<engine::Sprite>>& GeneratedPictures() {
     static const std::vector<std::shared_ptr<engine::Sprite>> sprites = [] {
         std::vector<pictures::Recipe> recipes = {pictures::ColorWheel};
         for (auto group : {pictures::Panels(), pictures::Buttons(), pictures::Icons(),
-                           pictures::BonusPictures()}) {
+                           pictures::BonusPictures(), pictures::PaintPop()}) {
             recipes.insert(recipes.end(), group.begin(), group.end());
         }
         std::vector<std::future<pictures::Picture>> running;

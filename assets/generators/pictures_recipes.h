@@ -28,6 +28,8 @@ std::vector<Recipe> Icons();
 // The bonus panel's: prize wheel faces of 6, 7 and 8 sectors with their pointer, and the
 // calendar, gift, milk, promo ticket and rating icons.
 std::vector<Recipe> BonusPictures();
+// Zezev Ovo's card, rainbow, shop slime, hand, palette and disc.
+std::vector<Recipe> PaintPop();
 // Hue around the centre, saturation outwards, full value.
 Picture ColorWheel();
 

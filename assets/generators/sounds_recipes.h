@@ -27,6 +27,8 @@ std::vector<Recipe> SquishLoops();
 std::vector<Recipe> Effects();
 // The win fanfare and the fail sound.
 std::vector<Recipe> Jingles();
+// Zezev Ovo's splats, station move, rainbow chime and loop, and appearing disk.
+std::vector<Recipe> PaintPop();
 // The calm background music loop.
 std::shared_ptr<engine::AudioClip> CalmMusic();
 

@@ -32,8 +32,8 @@ struct LevelTable {
     // Inner first; every station has these rings.
     std::vector<RingTable> rings{{28, 1.05f}, {36, 1.35f}};
     float raycastDelay = 0.12f;
-    std::vector<glm::vec3> raycastVectorsLose{{0.0f, -0.52f, 1.88f}};
-    std::vector<glm::vec3> raycastVectorsNear{{-0.22f, -0.52f, 1.88f}, {0.22f, -0.52f, 1.88f}};
+    std::vector<glm::vec3> raycastVectorsLose{{0.0f, -0.38f, 1.88f}};
+    std::vector<glm::vec3> raycastVectorsNear{{-0.22f, -0.38f, 1.88f}, {0.22f, -0.38f, 1.88f}};
     PresetBands bands;
     std::vector<RotationProgram> presets = BuiltInPresets();
 

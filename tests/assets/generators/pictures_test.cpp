@@ -148,7 +148,8 @@ TEST(GeneratedPicturesTest, TheColourWheelHasHueAroundAndSaturationOutwards) {
 TEST(GeneratedPicturesTest, PaintedAgainTheyAreTheSamePixels) {
     std::vector<assets::pictures::Recipe> recipes = {assets::pictures::ColorWheel};
     for (auto group : {assets::pictures::Panels(), assets::pictures::Buttons(),
-                       assets::pictures::Icons(), assets::pictures::BonusPictures()}) {
+                       assets::pictures::Icons(), assets::pictures::BonusPictures(),
+                       assets::pictures::PaintPop()}) {
         recipes.insert(recipes.end(), group.begin(), group.end());
     }
     const auto& cached = assets::GeneratedPictures();

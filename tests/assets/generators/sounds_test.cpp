@@ -95,8 +95,8 @@ TEST(GeneratedSoundsTest, LoopsHaveNoSeam) {
 
 TEST(GeneratedSoundsTest, MadeAgainTheyAreTheSameBytes) {
     std::vector<assets::sounds::Recipe> recipes = {assets::sounds::CalmMusic};
-    for (auto group :
-         {assets::sounds::SquishLoops(), assets::sounds::Effects(), assets::sounds::Jingles()}) {
+    for (auto group : {assets::sounds::SquishLoops(), assets::sounds::Effects(),
+                       assets::sounds::Jingles(), assets::sounds::PaintPop()}) {
         recipes.insert(recipes.end(), group.begin(), group.end());
     }
     const auto& cached = assets::GeneratedSounds();

@@ -1,0 +1,98 @@
+// The game where it meets the rest of the game: opened from its button in the main scene, with
+// the play screen, the main camera and the main scene's light put away and the game's light and
+// white ambient in their place, paying into the main scene's wallet; closing gives all of it
+// back, with time at normal speed even when the shop was left open.
+#include <gtest/gtest.h>
+
+#include "core/play_screen_api.h"
+#include "core/wallet_api.h"
+#include "engine/core/instance.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/render_registry.h"
+#include "engine/ui/ui_root.h"
+#include "games/paint_pop/paint_pop_content.h"
+#include "games/paint_pop/paint_pop_controller.h"
+#include "games/paint_pop/paint_pop_disk.h"
+#include "games/paint_pop/paint_pop_shop.h"
+#include "tests/support/main_scene.h"
+
+namespace paint_pop {
+namespace {
+
+bool GameOpen(engine::World& world) {
+    return world.scenes().GetSceneByName(kPaintPopScene) != nullptr;
+}
+
+// The middle of a widget of a UI root, in screen pixels.
+glm::vec2 PixelOf(engine::World& world, const char* rootName, const char* name) {
+    const engine::Object* root = world.Find(rootName);
+    const engine::Object* object = root ? root->Find(name) : nullptr;
+    const auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+    if (!widget) return glm::vec2(-1);
+    return root->GetComponent<engine::UIRoot>()->camera().UIToScreen(widget->uiRect().center());
+}
+
+TEST(PaintPopInTheMainScene, ItsButtonOpensItOverThePlayScreenAndClosingGivesEverythingBack) {
+    test_support::MainScene main;
+    ASSERT_TRUE(main.Open());
+    main.runner.RunFrames(10);
+    engine::World& world = main.world;
+    engine::Camera* camera = engine::Camera::main();
+    core::PlayScreenApi* playScreen = core::PlayScreenApi::Instance();
+    core::WalletApi* wallet = core::WalletApi::Instance();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(playScreen, nullptr);
+    ASSERT_NE(wallet, nullptr);
+    engine::RenderRegistry& render = engine::RenderRegistry::Of(world);
+    const glm::vec4 ambient = render.settings.ambientLight;
+    engine::Light* mainLight = render.light();
+    ASSERT_NE(mainLight, nullptr);
+    const int coins = wallet->GetCurrency();
+
+    main.Tap(PixelOf(world, "UI Root", "PaintPop_BtnGame"));
+    main.runner.RunFrames(3);
+    ASSERT_TRUE(GameOpen(world)) << "the button did not open the game";
+    auto* game = engine::Instance<PaintPop_Controller>::Get();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isOpen());
+    EXPECT_TRUE(playScreen->IsSuspended());
+    EXPECT_FALSE(camera->gameObject().activeSelf());
+    EXPECT_EQ(render.settings.ambientLight, glm::vec4(1.0f));
+    EXPECT_NE(render.light(), mainLight) << "the game is drawn in its own light";
+    EXPECT_TRUE(game->closeButton->activeInHierarchy()) << "over the main scene it can be left";
+
+    // Shots land and pay into the main scene's wallet.
+    ASSERT_TRUE(main.runner.RunUntil(
+        [&] { return game->state == PaintPop_Controller_State::S1_Game; }, 240));
+    game->OnRaycast_Ok();
+    game->OnRaycast_Ok();
+    EXPECT_EQ(wallet->GetCurrency(), coins + 2);
+
+    // Left with the shop open.
+    engine::Instance<PaintPop_Shop>::Get()->BtnOpenShop();
+    ASSERT_EQ(world.time().timeScale, 0.0f);
+    game->BtnClose();
+    main.runner.RunFrames(2);
+    EXPECT_FALSE(GameOpen(world));
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+    EXPECT_FALSE(playScreen->IsSuspended());
+    EXPECT_TRUE(camera->gameObject().activeSelf());
+    EXPECT_EQ(render.settings.ambientLight, ambient);
+    EXPECT_EQ(render.light(), mainLight);
+
+    // And it opens again as fresh.
+    main.Tap(PixelOf(world, "UI Root", "PaintPop_BtnGame"));
+    main.runner.RunFrames(3);
+    ASSERT_TRUE(GameOpen(world));
+    game = engine::Instance<PaintPop_Controller>::Get();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->disk->countColored(), 0);
+    main.Tap(PixelOf(world, "PaintPop UI Root", "BtnClose"));
+    main.runner.RunFrames(2);
+    EXPECT_FALSE(GameOpen(world));
+    EXPECT_EQ(render.settings.ambientLight, ambient);
+}
+
+}  // namespace
+}  // namespace paint_pop
