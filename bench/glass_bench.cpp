@@ -11,6 +11,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/frame_times.h"
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/rigidbody2d.h"
@@ -71,7 +72,7 @@ void BM_GlassFrameOf300Drops(benchmark::State& state) {
         }
         return count;
     };
-    std::vector<double> frames;
+    bench::FrameTimes frames;
     double awake = 0;
     int fewestInGlass = kDrops;
     int frame = 0;
@@ -82,20 +83,13 @@ void BM_GlassFrameOf300Drops(benchmark::State& state) {
             water.StartPour();
             frame = 0;
         }
-        const auto start = std::chrono::steady_clock::now();
-        runner.RunFrame();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        frames.push_back(seconds * 1000.0);
+        state.SetIterationTime(frames.Time([&] { runner.RunFrame(); }));
         awake += static_cast<double>(
             std::count_if(water.drops.begin(), water.drops.end(),
                           [](const auto& d) { return d->simulated() && d->IsAwake(); }));
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    state.counters["drops_awake"] = awake / static_cast<double>(frames.size());
+    frames.Report(state);
+    state.counters["drops_awake"] = awake / static_cast<double>(state.iterations());
     state.counters["drops_in_glass"] = fewestInGlass == kDrops ? inGlass() : fewestInGlass;
 }
 BENCHMARK(BM_GlassFrameOf300Drops)

@@ -2,6 +2,7 @@
 // with the tower while the ball rests on the top ring.
 #include <benchmark/benchmark.h>
 
+#include "bench/frame_times.h"
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/physics3d.h"
@@ -28,11 +29,15 @@ void BM_HelixPhysicsStepFullTower(benchmark::State& state) {
     runner.RunFrames(90);
     engine::Physics3D& physics = engine::Physics3D::Of(world);
     engine::Transform& tower = game.rotateObject->transform();
+    bench::FrameTimes steps;
     for (auto _ : state) {
-        tower.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), 0.5f);
-        physics.StepPhysics(world.time());
-        physics.DispatchContacts();
+        steps.Time([&] {
+            tower.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), 0.5f);
+            physics.StepPhysics(world.time());
+            physics.DispatchContacts();
+        });
     }
+    steps.Report(state, "step");
     state.counters["rings"] = static_cast<double>(game.blocks.size());
 }
 BENCHMARK(BM_HelixPhysicsStepFullTower)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/frame_times.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/box2d_units.h"
 #include "engine/physics2d/box_collider2d.h"
@@ -90,6 +91,7 @@ void BM_GlassOf300DropsPouring(benchmark::State& state) {
     Glass glass;
     int fewestInside = kDrops;
     int frame = 0;
+    bench::FrameTimes frames;
     for (auto _ : state) {
         if (++frame == kFramesPerPour) {
             state.PauseTiming();
@@ -98,8 +100,9 @@ void BM_GlassOf300DropsPouring(benchmark::State& state) {
             frame = 0;
             state.ResumeTiming();
         }
-        glass.Frame();
+        frames.Time([&] { glass.Frame(); });
     }
+    frames.Report(state);
     state.counters["drops_in_glass"] = fewestInside;
 }
 BENCHMARK(BM_GlassOf300DropsPouring)->Unit(benchmark::kMicrosecond);

@@ -129,7 +129,9 @@ void BM_RaycastMeshCollider(benchmark::State& state) {
         next = (first + kRays) % rays.size();
         ours += std::chrono::duration<double>(t1 - t0).count();
         theirs += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / kRays);
+        // An iteration is the whole batch: timed per ray, the library would run 64 times as many
+        // batches to fill its measuring time. The per-ray figures are the counters.
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     benchmark::DoNotOptimize(hits);
     const double casts = static_cast<double>(state.iterations()) * kRays;

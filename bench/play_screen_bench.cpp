@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "bench/frame_times.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/world.h"
@@ -42,14 +43,16 @@ void BM_PlayScreenFrame(benchmark::State& state) {
         world.input().PointerDown(f, middle + corners[f] * glm::vec2(90, 100));
     runner.RunFrames(30);
     int frame = 0;
+    bench::FrameTimes frames;
     for (auto _ : state) {
         const float wobble = static_cast<float>(frame++ % 60) * 0.5f;
         for (int f = 0; f < 4; ++f) {
             world.input().PointerMove(f,
                                       middle + corners[f] * glm::vec2(90 + wobble, 100 + wobble));
         }
-        runner.RunFrame();
+        frames.Time([&] { runner.RunFrame(); });
     }
+    frames.Report(state);
     state.counters["touching"] = slime::ZodGame::Instance()->isTouch;
 }
 BENCHMARK(BM_PlayScreenFrame)

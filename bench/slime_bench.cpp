@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/frame_times.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/cloth.h"
@@ -118,6 +119,7 @@ void BM_SlimeFrame(benchmark::State& state) {
     SlimeFrame slime;
     for (int warm = 0; warm < 30; ++warm) slime.Run();
     double deformerSeconds = 0, clothSeconds = 0, copySeconds = 0;
+    bench::FrameTimes frames;
     using Clock = std::chrono::steady_clock;
     auto seconds = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double>(to - from).count();
@@ -134,7 +136,9 @@ void BM_SlimeFrame(benchmark::State& state) {
         clothSeconds += seconds(b, c);
         copySeconds += seconds(c, d);
         state.SetIterationTime(seconds(a, c));
+        frames.Add(seconds(a, c));
     }
+    frames.Report(state);
     const double iterations = static_cast<double>(state.iterations());
     const double frameSeconds = deformerSeconds + clothSeconds;
     state.counters["vertices"] = static_cast<double>(slime.vertexCount());
