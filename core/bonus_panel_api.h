@@ -10,7 +10,7 @@ class PrizeWheelApi : public engine::Component {
 public:
     static PrizeWheelApi* Instance() { return engine::Instance<PrizeWheelApi>::Get(); }
     // A prize has been won and not yet handed over.
-    virtual bool isToGive() const = 0;
+    virtual bool HasPrizeToGive() const = 0;
 };
 
 class DailyRewardsApi : public engine::Component {

@@ -7,7 +7,7 @@ namespace services {
 void OpenBonusPanel::OnClick() {
     if (!active) {
         const core::PrizeWheelApi* wheel = core::PrizeWheelApi::Instance();
-        if (wheel && wheel->isToGive()) return;
+        if (wheel && wheel->HasPrizeToGive()) return;
         onFinished.Raise();
     }
     if (bonusPanel) bonusPanel->SetActive(active);

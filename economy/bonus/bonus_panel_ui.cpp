@@ -30,6 +30,8 @@ BonusPanel BuildBonusPanel(engine::World& world, engine::Object& uiRoot) {
                                          kPanelSize / 2.0f - glm::vec2(40), {90, 90}, 3)
                              ->gameObject();
 
+    panel.wheel = BuildPrizeWheel(world, *card, {0, 40});
+
     // The calendar keeps counting toward midnight while its window is closed.
     engine::Object* owner = uiRoot.CreateChild("DailyRewardsController");
     panel.calendar = BuildDailyRewards(world, *panel.root, *owner);

@@ -64,7 +64,7 @@ class PrizeWheel final : public core::PrizeWheelApi {
 public:
     bool prizeWaiting = false;
     void Awake() override { engine::Instance<core::PrizeWheelApi>::Set(this); }
-    bool isToGive() const override { return prizeWaiting; }
+    bool HasPrizeToGive() const override { return prizeWaiting; }
 };
 
 class Calendar final : public core::DailyRewardsApi {
