@@ -13,6 +13,7 @@
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
 #include "games/paint_pop/paint_pop_content.h"
+#include "games/slime_hit/slime_hit_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
 #include "services/sound_player.h"
 
@@ -45,6 +46,7 @@ void RegisterScenes(engine::World& world) {
                                     MoneyWhenAlone(w);
                                     services::CreateSoundPlayer(w);
                                 }});
+    slime_hit::RegisterSlimeHit(world, engine::DataFolder(), MoneyWhenAlone);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
 #include "games/paint_pop/paint_pop_content.h"
+#include "games/slime_hit/slime_hit_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
 #include "services/open_bonus_panel.h"
 #include "services/sound_player.h"
@@ -98,6 +99,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     glass::BuildGlassButton(world, *ui);
     slime_road::BuildRadazEzuvButton(world, *ui);
     paint_pop::BuildPaintPopButton(world, *ui);
+    slime_hit::BuildSlimeHitButton(world, *ui);
     BuildLoadingScreen(world);
 }
 

@@ -38,7 +38,7 @@ bool MiniGame::OpenFrame() {
     Show(btnGame, false);
     outside::ShowPlusButtons(false);
     outside::CloseSelection();
-    outside::AllowRatePrompt(false);
+    if (info_.countsPlayTimeAndHoldsRatePrompt) outside::AllowRatePrompt(false);
     outside::SuspendPlayScreen();
     if (engine::Camera* main = engine::Camera::main()) {
         mainCamera_ = main;
@@ -51,7 +51,7 @@ bool MiniGame::OpenFrame() {
     }
     // A game starts at normal speed even over a screen that stands still.
     world().time().timeScale = 1;
-    outside::CountPlayTime(info_.kinds.playTime);
+    if (info_.countsPlayTimeAndHoldsRatePrompt) outside::CountPlayTime(info_.kinds.playTime);
     return true;
 }
 
@@ -67,10 +67,12 @@ void MiniGame::CloseFrame() {
     world().time().timeScale = 1;
     if (fixedDeltaTimeBefore_) world().time().fixedDeltaTime = *fixedDeltaTimeBefore_;
     fixedDeltaTimeBefore_.reset();
-    // Back on the selection screen nothing is played until a slime is opened, which counts its
-    // own time again.
-    outside::CountPlayTime(PlayTimeKind::None);
-    outside::AllowRatePrompt(true);
+    if (info_.countsPlayTimeAndHoldsRatePrompt) {
+        // Back on the selection screen nothing is played until a slime is opened, which counts
+        // its own time again.
+        outside::CountPlayTime(PlayTimeKind::None);
+        outside::AllowRatePrompt(true);
+    }
     outside::ShowPlusButtons(true);
     Show(btnGame, true);
     // With no selection screen yet, closing a game goes back to the play screen as it was.

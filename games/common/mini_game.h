@@ -36,6 +36,9 @@ struct MiniGameInfo {
     // The scene loaded over the main scene for the game, unloaded when it closes; empty for a game
     // built into the main scene.
     std::string scene;
+    // Whether the open game counts its play time as its own kind and keeps the rate prompt away;
+    // a game that does neither leaves both as the screen under it had them.
+    bool countsPlayTimeAndHoldsRatePrompt = true;
 };
 
 class MiniGame : public engine::Component {

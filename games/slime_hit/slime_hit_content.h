@@ -1,0 +1,45 @@
+#pragma once
+// Slime Hit as content: its table, its art, its templates and its scene.
+//
+//   slime_hit::RegisterSlimeHit(world, engine::DataFolder());   // once, with the scenes
+//   slime_hit::BuildSlimeHitButton(world, *uiRoot);             // the games-menu button
+//   squishbox --scene SlimeHit                                  // the game alone
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+namespace slime_hit {
+
+struct SlimeHitArt;
+struct SlimeHitTable;
+
+inline constexpr const char* kSlimeHitScene = "SlimeHit";
+inline constexpr const char* kContentResource = "SlimeHit/Content";
+inline constexpr const char* kPartTemplate = "SlimeHit/Part";
+inline constexpr const char* kBulletTemplate = "SlimeHit/Bullet";
+inline constexpr const char* kRewardTemplate = "SlimeHit/Reward";
+// The physics layers of the blobs and the pieces: blobs meet pieces only.
+inline constexpr int kBlobLayer = 20;
+inline constexpr int kPieceLayer = 21;
+
+struct SlimeHitContent {
+    std::shared_ptr<const SlimeHitTable> table;
+    std::shared_ptr<SlimeHitArt> art;
+};
+
+// Reads the table from dataFolder (a missing or broken one is logged and the built-in table
+// played), makes the art and registers the templates and the "SlimeHit" scene.
+void RegisterSlimeHit(engine::World& world, const std::filesystem::path& dataFolder);
+
+// The world's content; null (logged) before RegisterSlimeHit.
+std::shared_ptr<const SlimeHitContent> ContentOf(engine::World& world);
+
+// The games-menu button that loads the game, under uiRoot, at `pixels` from the safe area's
+// bottom right corner.
+engine::Object* BuildSlimeHitButton(engine::World& world, engine::Object& uiRoot);
+
+}  // namespace slime_hit
