@@ -7,6 +7,8 @@ namespace slime_hit {
 class SlimeHit_BtnGame : public minigame::MiniGameButton {
 public:
     SlimeHit_BtnGame();
+    // The game, in its own scene, finds its button through the single instance.
+    void Awake() override;
 };
 
 }  // namespace slime_hit

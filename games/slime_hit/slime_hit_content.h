@@ -5,6 +5,7 @@
 //   slime_hit::BuildSlimeHitButton(world, *uiRoot);             // the games-menu button
 //   squishbox --scene SlimeHit                                  // the game alone
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -32,14 +33,16 @@ struct SlimeHitContent {
 };
 
 // Reads the table from dataFolder (a missing or broken one is logged and the built-in table
-// played), makes the art and registers the templates and the "SlimeHit" scene.
-void RegisterSlimeHit(engine::World& world, const std::filesystem::path& dataFolder);
+// played), makes the art and registers the templates and the "SlimeHit" scene. The scene opened
+// with no wallet there (alone, not over the main scene) first runs servicesWhenAlone, which
+// brings what the game pays into and asks of.
+void RegisterSlimeHit(engine::World& world, const std::filesystem::path& dataFolder,
+                      std::function<void(engine::World&)> servicesWhenAlone = {});
 
 // The world's content; null (logged) before RegisterSlimeHit.
 std::shared_ptr<const SlimeHitContent> ContentOf(engine::World& world);
 
-// The games-menu button that loads the game, under uiRoot, at `pixels` from the safe area's
-// bottom right corner.
+// The games-menu button that loads the game, under uiRoot.
 engine::Object* BuildSlimeHitButton(engine::World& world, engine::Object& uiRoot);
 
 }  // namespace slime_hit

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "games/slime_hit/slime_hit_attempt_ui.h"
+#include "games/slime_hit/slime_hit_btn_game.h"
 #include "games/slime_hit/slime_hit_bullet.h"
 #include "games/slime_hit/slime_hit_colors_controller.h"
 #include "games/slime_hit/slime_hit_content.h"
@@ -57,6 +58,10 @@ void SlimeHit_Controller::Start() {
 }
 
 void SlimeHit_Controller::PreInit() {
+    // The games-menu button of the main scene goes while the game is open.
+    if (SlimeHit_BtnGame* button = engine::Instance<SlimeHit_BtnGame>::Get()) {
+        btnGame = &button->gameObject();
+    }
     OpenFrame();
     SetFixedDeltaTime(kPhysicsStep);
     ReadStoredLevel();

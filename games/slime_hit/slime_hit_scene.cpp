@@ -5,6 +5,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "core/ui_kit.h"
+#include "core/wallet_api.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -261,9 +262,11 @@ Controllers BuildControllers(engine::World& world, const SlimeHitContent& conten
     return made;
 }
 
-void BuildScene(engine::World& world, engine::Scene&) {
+void BuildScene(engine::World& world,
+                const std::function<void(engine::World&)>& servicesWhenAlone) {
     const std::shared_ptr<const SlimeHitContent> content = ContentOf(world);
     if (!content) return;
+    if (!core::WalletApi::Instance() && servicesWhenAlone) servicesWhenAlone(world);
     engine::RenderRegistry::Of(world).settings.ambientLight = {0.42f, 0.38f, 0.45f, 1.0f};
     const Controllers controllers = BuildControllers(world, *content);
     BuildWorld(world, controllers, *content);
@@ -289,14 +292,17 @@ std::shared_ptr<const SlimeHitContent> ContentOf(engine::World& world) {
     return world.resources().Load<SlimeHitContent>(kContentResource);
 }
 
-void RegisterSlimeHit(engine::World& world, const std::filesystem::path& dataFolder) {
+void RegisterSlimeHit(engine::World& world, const std::filesystem::path& dataFolder,
+                      std::function<void(engine::World&)> servicesWhenAlone) {
     auto content = std::make_shared<SlimeHitContent>();
     auto table = std::make_shared<SlimeHitTable>(LoadSlimeHitTable(dataFolder / kTableFile));
     content->art = MakeSlimeHitArt(table->countParts, table->distance);
     content->table = std::move(table);
     world.resources().Add<SlimeHitContent>(kContentResource, content);
     RegisterSlimeHitTemplates(world, content);
-    world.scenes().Register(kSlimeHitScene, -1, BuildScene);
+    world.scenes().Register(kSlimeHitScene, -1,
+                            [alone = std::move(servicesWhenAlone)](
+                                engine::World& w, engine::Scene&) { BuildScene(w, alone); });
 }
 
 engine::Object* BuildSlimeHitButton(engine::World& world, engine::Object& uiRoot) {
@@ -304,16 +310,16 @@ engine::Object* BuildSlimeHitButton(engine::World& world, engine::Object& uiRoot
     if (!content) return nullptr;
     const SlimeHitArt& art = *content->art;
     engine::Button* button =
-        core::AddButton(uiRoot, "SlimeHit_BtnGame", art.disc, {0, 0}, glm::vec2(124.0f), 20,
+        core::AddButton(uiRoot, "SlimeHit_BtnGame", art.disc, {0, 0}, glm::vec2(110.0f), 20,
                         glm::vec4(1.0f, 0.55f, 0.68f, 1.0f));
     button->gameObject().AddComponent<SlimeHit_BtnGame>();
-    // Beside the helix button in the games menu.
-    core::PinToSafeArea(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 350.0f));
+    // Over the helix button in the games menu, clear of the slime.
+    core::PinToSafeArea(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 372.0f));
     Object& face = button->gameObject();
-    core::AddPicture(face, "Ring", art.ring, {0, 6}, glm::vec2(86.0f), 21, glm::vec4(1.0f));
-    core::AddPicture(face, "Slime", art.disc, {0, 6}, glm::vec2(56.0f), 22,
+    core::AddPicture(face, "Ring", art.ring, {0, 8}, glm::vec2(76.0f), 21, glm::vec4(1.0f));
+    core::AddPicture(face, "Slime", art.disc, {0, 8}, glm::vec2(48.0f), 22,
                      glm::vec4(1.0f, 0.9f, 0.95f, 1.0f));
-    core::AddPicture(face, "Blob", art.blobIcon, {0, -40}, glm::vec2(26.0f), 23,
+    core::AddPicture(face, "Blob", art.blobIcon, {0, -36}, glm::vec2(24.0f), 23,
                      glm::vec4(0.55f, 0.4f, 0.95f, 1.0f));
     core::AddText(face, "Caption", minigame::outside::Text("SlimeHit_Button", "Slime Hit"),
                   {0, -84}, glm::vec2(150.0f, 36.0f), 26.0f, 21,
