@@ -33,9 +33,8 @@ struct SlimeHitContent {
 };
 
 // Reads the table from dataFolder (a missing or broken one is logged and the built-in table
-// played), makes the art and registers the templates and the "SlimeHit" scene. The scene opened
-// with no wallet there (alone, not over the main scene) first runs servicesWhenAlone, which
-// brings what the game pays into and asks of.
+// played), makes the art and registers the templates and the "SlimeHit" scene, which first runs
+// servicesWhenAlone: opened alone, not over the main scene, that brings what the game pays into.
 void RegisterSlimeHit(engine::World& world, const std::filesystem::path& dataFolder,
                       std::function<void(engine::World&)> servicesWhenAlone = {});
 

@@ -5,7 +5,6 @@
 #include <glm/trigonometric.hpp>
 
 #include "core/ui_kit.h"
-#include "core/wallet_api.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -266,7 +265,7 @@ void BuildScene(engine::World& world,
                 const std::function<void(engine::World&)>& servicesWhenAlone) {
     const std::shared_ptr<const SlimeHitContent> content = ContentOf(world);
     if (!content) return;
-    if (!core::WalletApi::Instance() && servicesWhenAlone) servicesWhenAlone(world);
+    if (servicesWhenAlone) servicesWhenAlone(world);
     engine::RenderRegistry::Of(world).settings.ambientLight = {0.42f, 0.38f, 0.45f, 1.0f};
     const Controllers controllers = BuildControllers(world, *content);
     BuildWorld(world, controllers, *content);
@@ -313,8 +312,8 @@ engine::Object* BuildSlimeHitButton(engine::World& world, engine::Object& uiRoot
         core::AddButton(uiRoot, "SlimeHit_BtnGame", art.disc, {0, 0}, glm::vec2(110.0f), 20,
                         glm::vec4(1.0f, 0.55f, 0.68f, 1.0f));
     button->gameObject().AddComponent<SlimeHit_BtnGame>();
-    // Over the helix button in the games menu, clear of the slime.
-    core::PinToSafeArea(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 372.0f));
+    // In the games menu, on the left across the slime from the road game's button.
+    core::PinToSafeArea(*button->target, glm::vec2(0.0f, 0.0f), glm::vec2(90.0f, 370.0f));
     Object& face = button->gameObject();
     core::AddPicture(face, "Ring", art.ring, {0, 8}, glm::vec2(76.0f), 21, glm::vec4(1.0f));
     core::AddPicture(face, "Slime", art.disc, {0, 8}, glm::vec2(48.0f), 22,
