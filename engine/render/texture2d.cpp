@@ -16,7 +16,26 @@ int Wrap(int i, int size, WrapMode mode) {
     return r < 0 ? r + size : r;
 }
 
+// Older regions are forgotten: a reader that far behind takes the whole picture.
+constexpr size_t kRegionHistory = 32;
+
 }  // namespace
+
+PixelRegion PixelRegion::United(const PixelRegion& other) const {
+    if (other.empty()) return *this;
+    if (empty()) return other;
+    const int x0 = std::min(x, other.x), y0 = std::min(y, other.y);
+    const int x1 = std::max(x + width, other.x + other.width);
+    const int y1 = std::max(y + height, other.y + other.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRegion PixelRegion::ClippedTo(int pictureWidth, int pictureHeight) const {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + width, pictureWidth), y1 = std::min(y + height, pictureHeight);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 glm::u8vec4 ToColor32(const glm::vec4& color) {
     glm::u8vec4 out;
@@ -85,6 +104,29 @@ glm::vec4 Texture2D::GetPixelBilinear(float u, float v) const {
     const glm::vec4 c = GetPixel(x0, y0 + 1);
     const glm::vec4 d = GetPixel(x0 + 1, y0 + 1);
     return glm::mix(glm::mix(a, b, tx), glm::mix(c, d, tx), ty);
+}
+
+void Texture2D::Apply() {
+    version_ = NextDataVersion();
+    regions_.clear();
+}
+
+void Texture2D::ApplyRegion(const PixelRegion& region) {
+    const PixelRegion clipped = region.ClippedTo(width_, height_);
+    if (clipped.empty()) return;
+    if (regions_.size() == kRegionHistory) regions_.erase(regions_.begin());
+    regions_.push_back({version_, clipped});
+    version_ = NextDataVersion();
+}
+
+std::optional<PixelRegion> Texture2D::ChangedSince(uint64_t version) const {
+    if (version == version_) return PixelRegion{};
+    PixelRegion changed;
+    for (auto it = regions_.rbegin(); it != regions_.rend(); ++it) {
+        changed = changed.United(it->region);
+        if (it->before == version) return changed;
+    }
+    return std::nullopt;
 }
 
 bool Texture2D::SetPixels(std::span<const glm::vec4> colors) {

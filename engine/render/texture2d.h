@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,21 @@
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
+
+// A rectangle of whole pixels; empty when either side is 0 or less.
+struct PixelRegion {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // The smallest region holding both (an empty one adds nothing).
+    PixelRegion United(const PixelRegion& other) const;
+    // The part inside a width x height picture.
+    PixelRegion ClippedTo(int pictureWidth, int pictureHeight) const;
+    bool operator==(const PixelRegion&) const = default;
+};
 enum class WrapMode { Clamp, Repeat };
 
 class Texture2D {
@@ -28,6 +44,8 @@ public:
     static std::shared_ptr<Texture2D> Create(int width, int height);
     // Null (and a logged error) for data that is not a whole PNG within the size cap.
     static std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> data);
+    // The same for JPEG data; the size is checked from the header before decoding.
+    static std::shared_ptr<Texture2D> DecodeJpeg(std::span<const uint8_t> data);
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
@@ -47,12 +65,19 @@ public:
     bool SetPixels32(std::span<const glm::u8vec4> colors);
     void Fill(const glm::vec4& color);
     std::span<const glm::u8vec4> pixels32() const { return pixels_; }
+    // For code that writes many pixels a frame (a painting canvas); Apply or ApplyRegion after.
+    std::span<glm::u8vec4> mutablePixels32() { return pixels_; }
 
     // New size with transparent black pixels; refused (false, logged) outside the size cap.
     bool Resize(int width, int height);
     // Marks the CPU pixels for upload.
-    void Apply() { version_ = NextDataVersion(); }
+    void Apply();
+    // Marks only this part for upload, so a brush stroke sends a few rows, not the picture.
+    void ApplyRegion(const PixelRegion& region);
     uint64_t version() const { return version_; }
+    // What changed after `version` (an empty region when nothing did), or nullopt when the whole
+    // picture must go up again: it was applied whole since, or `version` is too old to tell.
+    std::optional<PixelRegion> ChangedSince(uint64_t version) const;
 
     std::vector<uint8_t> EncodePng() const;
 
@@ -65,6 +90,12 @@ private:
     int height_;
     std::vector<glm::u8vec4> pixels_;
     uint64_t version_ = NextDataVersion();
+    // The regions applied since the last whole Apply, oldest first, a few at most.
+    struct AppliedRegion {
+        uint64_t before;
+        PixelRegion region;
+    };
+    std::vector<AppliedRegion> regions_;
 };
 
 // 8-bit channels from [0, 1] floats (clamped, rounded; NaN gives 0) and back.

@@ -59,7 +59,11 @@ void GlTextureCache::Upload(const engine::Texture2D& texture, Entry& entry) {
     const glm::ivec2 size(texture.width(), texture.height());
     // Rows run bottom up in both the picture and GL, so no flip is needed.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (entry.version != texture.version()) {
+    const std::optional<engine::PixelRegion> changed =
+        size == entry.size ? texture.ChangedSince(entry.version) : std::nullopt;
+    if (changed && !changed->empty()) {
+        UploadRegion(texture, *changed);
+    } else if (!changed) {
         const glm::u8vec4* data = Premultiply(texture.pixels32(), premultiplied_);
         if (!data) data = texture.pixels32().data();
         if (size == entry.size) {
@@ -80,6 +84,22 @@ void GlTextureCache::Upload(const engine::Texture2D& texture, Entry& entry) {
     entry.size = size;
     entry.filter = texture.filterMode;
     entry.wrap = texture.wrapMode;
+}
+
+void GlTextureCache::UploadRegion(const engine::Texture2D& texture,
+                                  const engine::PixelRegion& region) {
+    region_.resize(static_cast<size_t>(region.width) * region.height);
+    const std::span<const glm::u8vec4> pixels = texture.pixels32();
+    for (int row = 0; row < region.height; ++row) {
+        const auto from =
+            pixels.begin() + static_cast<ptrdiff_t>(region.y + row) * texture.width() + region.x;
+        std::copy(from, from + region.width,
+                  region_.begin() + static_cast<ptrdiff_t>(row) * region.width);
+    }
+    const glm::u8vec4* data = Premultiply(region_, premultiplied_);
+    if (!data) data = region_.data();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, data);
 }
 
 void GlTextureCache::Sweep() {

@@ -1,6 +1,7 @@
 #pragma once
 // GL textures for the engine's CPU pictures, uploaded again whenever a picture's version moves
-// (its owner called Apply) and dropped once the picture itself is gone. They go up with
+// (its owner called Apply; only the changed part after ApplyRegion) and dropped once the
+// picture itself is gone. They go up with
 // premultiplied alpha, as every program blends.
 #include <GLES3/gl3.h>
 
@@ -36,10 +37,13 @@ private:
         engine::WrapMode wrap{};
     };
     void Upload(const engine::Texture2D& texture, Entry& entry);
+    // The texture is bound and already holds the picture as it was before the region changed.
+    void UploadRegion(const engine::Texture2D& texture, const engine::PixelRegion& region);
 
     std::unordered_map<const engine::Texture2D*, Entry> entries_;
     GLuint white_ = 0;
     std::vector<glm::u8vec4> premultiplied_;
+    std::vector<glm::u8vec4> region_;
 };
 
 }  // namespace platform

@@ -124,6 +124,27 @@ TEST(TextureTest, ApplyMovesTheVersionOnAndSetPixelDoesNot) {
     EXPECT_GT(t->version(), v);
 }
 
+// A reader that uploaded at some version asks what changed since: the regions applied after it
+// add up; a whole Apply, or a version older than the history, means the whole picture.
+TEST(TextureTest, RegionsAppliedSinceAVersionAddUpUntilAWholeApply) {
+    auto t = Texture2D::Create(64, 32);
+    const uint64_t start = t->version();
+    EXPECT_EQ(t->ChangedSince(start), engine::PixelRegion{}) << "nothing changed yet";
+    t->ApplyRegion({10, 4, 5, 5});
+    const uint64_t afterFirst = t->version();
+    t->ApplyRegion({-3, 20, 6, 40});  // clipped to the picture
+    EXPECT_EQ(t->ChangedSince(afterFirst), (engine::PixelRegion{0, 20, 3, 12}));
+    EXPECT_EQ(t->ChangedSince(start), (engine::PixelRegion{0, 4, 15, 28}));
+    t->ApplyRegion({100, 100, 5, 5});  // wholly outside: nothing to send, no new version
+    EXPECT_EQ(t->ChangedSince(afterFirst), (engine::PixelRegion{0, 20, 3, 12}));
+    EXPECT_EQ(t->ChangedSince(start - 1), std::nullopt) << "a version it never had";
+    t->Apply();
+    EXPECT_EQ(t->ChangedSince(afterFirst), std::nullopt);
+    const uint64_t whole = t->version();
+    for (int i = 0; i < 40; ++i) t->ApplyRegion({i, 0, 1, 1});
+    EXPECT_EQ(t->ChangedSince(whole), std::nullopt) << "older than the history it keeps";
+}
+
 TEST(SpriteTest, RectanglesOutsideTheTextureAreRefused) {
     auto t = Checker();
     LogCapture log;
