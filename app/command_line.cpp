@@ -21,6 +21,7 @@ const char* UsageText() {
            "  --offscreen             render with no display (screenshots in CI)\n"
            "  --scene NAME            open this scene instead of the main one\n"
            "  --data-dir DIR          keep progress in DIR\n"
+           "  --pictures-dir DIR      save pictures in DIR (also SQUISHBOX_PICTURES_DIR)\n"
            "  --keep-data-dir         keep the temporary data folder of an unattended run\n"
            "  --seed N                seed every random stream\n"
            "  --fixed-dt S            run every frame as S seconds long\n"
@@ -56,6 +57,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) break;
         } else if (flag == "--data-dir") {
             if (!value(o.dataDir)) break;
+        } else if (flag == "--pictures-dir") {
+            if (!value(o.picturesDir)) break;
         } else if (flag == "--keep-data-dir") {
             o.keepDataDir = true;
         } else if (flag == "--script") {

@@ -18,8 +18,9 @@ struct Options {
     bool headless = false;
     bool offscreen = false;
     bool help = false;
-    std::string scene;    // empty: the scene with build index 0
-    std::string dataDir;  // empty: the platform's data folder
+    std::string scene;        // empty: the scene with build index 0
+    std::string dataDir;      // empty: the platform's data folder
+    std::string picturesDir;  // empty: SQUISHBOX_PICTURES_DIR, else the platform's
     // An unattended run without --data-dir works in a temporary folder, removed at exit unless
     // this is set.
     bool keepDataDir = false;

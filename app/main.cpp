@@ -13,6 +13,7 @@
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/gallery_folder.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system_language.h"
 #include "engine/scene/data_folder.h"
@@ -175,6 +176,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Pictures go where the player asked, else to the desktop's pictures folder; an unattended
+    // run that names none leaves nothing in the player's pictures.
+    std::filesystem::path picturesFolder = options.picturesDir;
+    if (picturesFolder.empty())
+        picturesFolder = engine::ProcessEnvironment("SQUISHBOX_PICTURES_DIR").value_or("");
+    std::optional<TemporaryDataFolder> temporaryPictures;
+    if (picturesFolder.empty() && unattended) {
+        picturesFolder = app::MakeTemporarySaveFolder(std::string(kProduct) + "-pictures");
+        if (!options.keepDataDir) temporaryPictures.emplace(picturesFolder);
+    } else if (picturesFolder.empty()) {
+        picturesFolder = engine::XdgPicturesFolder();
+    }
+
     // The window comes first and goes last: the renderer inside the world frees GL objects as
     // the world ends, and needs the context for it.
     std::unique_ptr<platform::SdlWindow> window;
@@ -207,6 +221,7 @@ int main(int argc, char** argv) {
     engine::SettingsSystem::Install(world,
                                     engine::LoadSettings(engine::DataFile("settings.default.json"),
                                                          engine::UserSettingsFile(kProduct)));
+    engine::GalleryFolder::Install(world, {.pictures = picturesFolder, .staging = dataFolder});
     // Script lines "wait-ad ..." decide how the ad on screen ends.
     engine::ScriptPlayer::OtherEvent ads;
     if (window) {

@@ -10,6 +10,7 @@
 #include "engine/scene/data_folder.h"
 #include "engine/ui/ui_root.h"
 #include "game/main_scene.h"
+#include "game/painter_scenes.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
 #include "games/paint_pop/paint_pop_content.h"
@@ -40,6 +41,7 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register(kMainScene, 0, BuildMainScene);
     helix::RegisterHelix(world, engine::DataFolder());
     glass::RegisterGlass(world, engine::DataFolder());
+    RegisterPainterScenes(world);
     slime_road::RegisterRadazEzuv(world, engine::DataFolder(), MoneyWhenAlone);
     // Alone, Zezev Ovo also brings the sound player its splats play through.
     paint_pop::RegisterPaintPop(world, engine::DataFolder(), {.whenAlone = [](engine::World& w) {

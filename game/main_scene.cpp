@@ -9,6 +9,7 @@
 #include "economy/ui/economy_ui.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_root.h"
+#include "game/painter_scenes.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
 #include "games/paint_pop/paint_pop_content.h"
@@ -95,6 +96,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     slime::ZodGame* playScreen =
         slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = true});
     BuildBonus(world, *ui, *playScreen);
+    BuildPainterOnSlime(world, *ui, *slimeObject);
     helix::BuildHelixInMainScene(world, *ui);
     glass::BuildGlassButton(world, *ui);
     slime_road::BuildRadazEzuvButton(world, *ui);
