@@ -182,7 +182,10 @@ int main(int argc, char** argv) {
     if (picturesFolder.empty())
         picturesFolder = engine::ProcessEnvironment("SQUISHBOX_PICTURES_DIR").value_or("");
     std::optional<TemporaryDataFolder> temporaryPictures;
-    if (picturesFolder.empty() && unattended) {
+    if (picturesFolder.empty() && unattended && options.dataDir.empty()) {
+        // Goes, or stays, with the temporary data folder.
+        picturesFolder = dataFolder / "Pictures";
+    } else if (picturesFolder.empty() && unattended) {
         picturesFolder = app::MakeTemporarySaveFolder(std::string(kProduct) + "-pictures");
         if (!options.keepDataDir) temporaryPictures.emplace(picturesFolder);
     } else if (picturesFolder.empty()) {

@@ -64,4 +64,14 @@ TEST(PainterProgramTest, SavesThePaintingWithoutTheUndoneStrokeAndWithoutItsCont
     EXPECT_TRUE(isWhite(picture->GetPixel(326, 1132)));
 }
 
+// Without the flag the environment names the folder.
+TEST(PainterProgramTest, TheEnvironmentNamesThePicturesFolderWhenTheFlagDoesNot) {
+    test_support::ProgramRun run;
+    const std::filesystem::path pictures = run.File("FROM_ENV");
+    const test_support::ScopedEnvironment env("SQUISHBOX_PICTURES_DIR", pictures.string());
+    ASSERT_TRUE(
+        run.Run({"--headless", "--scene", "Painter", "--frames", "20"}, "10 tap 636 1046\n"));
+    EXPECT_EQ(Pictures(pictures).size(), 1u) << run.output();
+}
+
 }  // namespace
