@@ -21,7 +21,7 @@ namespace {
 using TypeColored = PaintPop_ColorsController_TypeColored;
 
 constexpr float kBackgroundBottomShade = 0.3f;
-constexpr float kRainbowSaturation = 0.7f;
+constexpr float kRainbowSaturation = 0.95f;
 
 // A colour of full value from its hue (0 to 1 round the wheel) and saturation.
 glm::vec4 FromHue(float hue, float saturation) {

@@ -47,7 +47,7 @@ public:
     engine::Handle<PaintPop_Controller> pp_controller;
     int randomMaterialIndex = 0;
     // Seconds for a rainbow material's hue to go once round; each one a little slower.
-    float rainbowCycleSeconds = 1.2f;
+    float rainbowCycleSeconds = 0.8f;
 
     void Awake() override;
     // The rainbow paints' hues turn.

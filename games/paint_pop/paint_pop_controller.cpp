@@ -87,7 +87,14 @@ void PaintPop_Controller::SetCurDiskIndex(int index) {
 
 void PaintPop_Controller::Press() {
     isPress = true;
-    Show(holdHint, false);
+    pressedThisVisit_ = true;
+    ShowHoldHint();
+}
+
+void PaintPop_Controller::ShowHoldHint() {
+    // Until the first touch of the visit, whenever a disk waits for paint.
+    Show(holdHint,
+         !pressedThisVisit_ && (state == State::S0_BeforeStart || state == State::S1_Game));
 }
 
 void PaintPop_Controller::Release() {
@@ -120,6 +127,7 @@ void PaintPop_Controller::Init() {
 
 void PaintPop_Controller::ChangeState(State next) {
     state = next;
+    ShowHoldHint();
     switch (next) {
         case State::S0_BeforeStart:
             Show(startContainer, true);
@@ -213,6 +221,7 @@ void PaintPop_Controller::UpdateProgressBarUI() {
 
 void PaintPop_Controller::GameOver(bool isWin) {
     state = State::S3_GameOver;
+    ShowHoldHint();
     if (isWin) {
         Play(soundWin);
         ShowWinWindow();

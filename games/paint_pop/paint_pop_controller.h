@@ -138,8 +138,11 @@ private:
     void SetNearValue(int value);
     engine::Routine WinRoutine(int levelWon);
 
+    void ShowHoldHint();
+
     int curDiskIndex_ = 0;
     bool levelRead_ = false;
+    bool pressedThisVisit_ = false;
     // The level just won while its win panel shows.
     std::optional<int> wonLevel_;
     std::optional<glm::vec4> ambientBefore_;

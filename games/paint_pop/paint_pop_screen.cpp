@@ -127,8 +127,11 @@ void BuildHints(Object& screen, PaintPop_Controller& controller, const Pictures&
     auto* at = hint->AddComponent<engine::Widget>();
     at->size = glm::vec2(600.0f, 200.0f);
     core::PinToSafeArea(*at, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 560.0f));
+    // On a dark plate, so it reads over the white stations as well as the floor.
+    core::AddPicture(*hint, "Plate", pictures.panel, {0, -70}, glm::vec2(420.0f, 76.0f), 29,
+                     glm::vec4(kInk.r, kInk.g, kInk.b, 0.6f));
     engine::SpriteWidget* hand =
-        core::AddPicture(*hint, "Hand", pictures.hand, {0, 30}, glm::vec2(130.0f), 30);
+        core::AddPicture(*hint, "Hand", pictures.hand, {0, 40}, glm::vec2(130.0f), 30);
     auto* tap = hand->gameObject().AddComponent<engine::TweenPosition>();
     tap->from = glm::vec3(0.0f, 40.0f, 0.0f);
     tap->to = glm::vec3(0.0f, 20.0f, 0.0f);
@@ -192,9 +195,12 @@ void BuildShop(Object& uiRoot, PaintPop_Shop& shop, const PaintPopContent& conte
         const float dot = 18.0f;
         const float first = -0.5f * dot * static_cast<float>(skin.palette.size() - 1);
         for (size_t c = 0; c < skin.palette.size(); ++c) {
-            core::AddPicture(*object, "Paint" + std::to_string(c), pictures.disc,
-                             {first + dot * static_cast<float>(c), -66}, glm::vec2(15.0f), 13,
-                             skin.palette[c]);
+            const glm::vec2 at(first + dot * static_cast<float>(c), -66);
+            // A grey rim, so a white paint shows on the white card too.
+            core::AddPicture(*object, "Rim" + std::to_string(c), pictures.disc, at,
+                             glm::vec2(17.0f), 13, glm::vec4(0.6f, 0.6f, 0.66f, 1.0f));
+            core::AddPicture(*object, "Paint" + std::to_string(c), pictures.disc, at,
+                             glm::vec2(13.0f), 14, skin.palette[c]);
         }
         item->spriteBall = button->target.get();
         item->colorUnlocked = skin.slime;

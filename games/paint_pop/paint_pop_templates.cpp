@@ -21,6 +21,7 @@ using engine::Object;
 // The blob's flight to the disk, as long as the probe waits, so the paint lands as the probe
 // looks.
 constexpr float kFlightSeconds = 0.12f;
+constexpr float kRingMass = 0.25f;
 
 void AddMesh(Object& object, std::shared_ptr<engine::Mesh> mesh,
              std::shared_ptr<engine::Material> material) {
@@ -39,6 +40,8 @@ PaintPop_LevelController_WallSettings BuildRing(Object& station, size_t index,
     PaintPop_LevelController_WallSettings wall;
     Object* holder = station.CreateChild("Ring" + std::to_string(index));
     wall.wallParent = holder;
+    // The rail the blocks run on shows with the ring, so the way they turn reads at a glance.
+    AddMesh(*holder->CreateChild("Rail"), art.rails[index], art.railMaterial);
     Object* turned = holder->CreateChild("Turn");
     auto* rotation = turned->AddComponent<PaintPop_WallRotation>();
     rotation->rotateObject = turned;
@@ -48,6 +51,8 @@ PaintPop_LevelController_WallSettings BuildRing(Object& station, size_t index,
     wall.justMesh = body;
     wall.rb = body->AddComponent<engine::Rigidbody>();
     wall.rb->SetIsKinematic(true);
+    // Light, so the rainbow attack's push throws the ring well clear of the disk.
+    wall.rb->SetMass(kRingMass);
 
     const float step = 360.0f / static_cast<float>(ring.positions);
     const float chord = 2.0f * ring.radius * std::sin(glm::radians(step * 0.5f));
@@ -69,9 +74,6 @@ void BuildStation(Object& root, const PaintPopContent& content) {
     auto* station = root.AddComponent<PaintPop_EmptyDisk>();
     AddMesh(*root.CreateChild("Pedestal"), content.art->pedestal, content.art->pedestalMaterial);
     for (size_t i = 0; i < content.level.rings.size(); ++i) {
-        // The rail the ring's blocks run on, so the way they turn reads at a glance.
-        AddMesh(*root.CreateChild("Rail" + std::to_string(i)), content.art->rails[i],
-                content.art->railMaterial);
         station->walls.push_back(BuildRing(root, i, content.level.rings[i], *content.art));
     }
 }

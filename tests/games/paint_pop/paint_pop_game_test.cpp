@@ -125,6 +125,9 @@ TEST_F(PaintPopGameTest, TheRainbowAttackThrowsTheRingsStartsTheDiskAgainAndDrop
     EXPECT_EQ(Plays("pp_rainbow_attack"), 1);
 
     Frames(20);
+    for (auto& wall : level->emptydisks[0]->walls) {
+        EXPECT_GT(wall.justMesh->transform().position().y, 0.2f) << "thrown up and away";
+    }
     EXPECT_EQ(game->state, State::S1_Game) << "the Basic shot's probe was dropped";
     EXPECT_GE(disk->countColored(), 1);
     EXPECT_FLOAT_EQ(game->levelProgress->fillAmount(), bar) << "until the new hits pass it";
