@@ -39,6 +39,8 @@ public:
     // The sway of the target takes its time times a factor in 1 ± this.
     static constexpr float kSwaySpread = 0.2f;
 
+    // The object that stands for the whole target (it may sway on a child of it).
+    engine::Handle<engine::Object> placement;
     engine::Handle<engine::Object> centerPoint;
     engine::Handle<engine::TweenPosition> tweenPos;
     engine::Handle<engine::Object> blot;  // hidden until the hit

@@ -27,7 +27,7 @@ engine::RandomStream& RadazEzuv_RoadGenerator::random() {
 void RadazEzuv_RoadGenerator::Init() {
     howManyRoadsWasGenerated = 0;
     DestroyAllParts(true);
-    if (target) world().Destroy(&target->gameObject());
+    if (target) world().Destroy(target->placement ? target->placement.get() : &target->gameObject());
     target.reset();
 }
 
@@ -130,7 +130,7 @@ void RadazEzuv_RoadGenerator::SpawnTarget(RadazEzuv_Part& ramp) {
     if (!object) return;
     const engine::Transform& at = ramp.transform();
     object->transform().SetPosition(at.position() + kTargetDistance * at.forward());
-    target = object->GetComponent<RadazEzuv_Target>();
+    target = object->GetComponentInChildren<RadazEzuv_Target>();
 }
 
 void RadazEzuv_RoadGenerator::DestroyPart(RadazEzuv_Part& part) {

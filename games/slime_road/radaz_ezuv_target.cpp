@@ -17,7 +17,7 @@ RadazEzuv_Target* RadazEzuv_Target::Instance() {
 
 void RadazEzuv_Target::Awake() {
     if (RadazEzuv_Target* previous = Instance(); previous && previous != this) {
-        world().Destroy(&previous->gameObject());
+        world().Destroy(previous->placement ? previous->placement.get() : &previous->gameObject());
     }
     engine::Instance<RadazEzuv_Target>::Set(this);
 }

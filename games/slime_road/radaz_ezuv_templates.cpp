@@ -185,6 +185,7 @@ void BuildTarget(Object& root, const RadazEzuvContent& content) {
     Object* board = root.CreateChild("Board");
     board->transform().SetLocalPosition(glm::vec3(-kSwayReach, kBoardHeight, 0.0f));
     auto* target = board->AddComponent<RadazEzuv_Target>();
+    target->placement = &root;
     target->rewardInfos = content.rules.targetRewards;
     target->colorMaterial = art.targetFace;
     auto* sway = board->AddComponent<engine::TweenPosition>();

@@ -7,6 +7,8 @@
 #include "games/slime_road/radaz_ezuv_ball.h"
 #include "games/slime_road/radaz_ezuv_content.h"
 #include "games/slime_road/radaz_ezuv_controller.h"
+#include "games/slime_road/radaz_ezuv_part.h"
+#include "games/slime_road/radaz_ezuv_ring.h"
 #include "games/slime_road/radaz_ezuv_road_generator.h"
 #include "games/slime_road/radaz_ezuv_rules.h"
 #include "tests/support/main_scene.h"
@@ -33,6 +35,30 @@ public:
                    << "the scene \"" << kRadazEzuvScene << "\" is not registered";
         }
         return ::testing::AssertionSuccess();
+    }
+    // Opens the scene and runs its first frame, in which the controller builds the road.
+    ::testing::AssertionResult Start() {
+        ::testing::AssertionResult opened = Open();
+        if (!opened) return opened;
+        scene.runner.RunFrame();
+        if (!RadazEzuv_Controller::Instance() || !RadazEzuv_Ball::Instance()) {
+            return ::testing::AssertionFailure() << "the scene has no controller or ball";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // A finger down and up off the buttons: the run starts.
+    void TapToGo() {
+        scene.world.input().PointerDown(0, glm::vec2(360.0f, 700.0f));
+        scene.runner.RunFrame();
+        scene.world.input().PointerUp(0, glm::vec2(360.0f, 700.0f));
+        scene.runner.RunFrame();
+    }
+    // The first part ahead of the ball that carries a ring.
+    RadazEzuv_Part* RingPartAhead() {
+        for (const auto& part : generator().lists.parts) {
+            if (part && part != ball().curPart && part->ring) return part.get();
+        }
+        return nullptr;
     }
     engine::World& world() { return scene.world; }
     platform::HeadlessRunner& runner() { return scene.runner; }
