@@ -131,7 +131,8 @@ void RadazEzuv_Ball::Update() {
     if (part->IsRamp()) {
         part->partSpeedProgress = 0;
         curPartProgress = -100;
-        if (tweenScale) tweenScale->SetEnabled(false);
+        // The landing squash gives way to the charge, the ball back at its own size first.
+        StopSilently(tweenScale);
         isCharging_ = true;
         if (tweenScaleSuperJump) {
             tweenScaleSuperJump->Restart();

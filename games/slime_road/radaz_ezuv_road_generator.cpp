@@ -27,7 +27,8 @@ engine::RandomStream& RadazEzuv_RoadGenerator::random() {
 void RadazEzuv_RoadGenerator::Init() {
     howManyRoadsWasGenerated = 0;
     DestroyAllParts(true);
-    if (target) world().Destroy(target->placement ? target->placement.get() : &target->gameObject());
+    if (target)
+        world().Destroy(target->placement ? target->placement.get() : &target->gameObject());
     target.reset();
 }
 

@@ -154,9 +154,9 @@ RadazEzuv_Ball* BuildBall(engine::World& world, Object& root, const RadazEzuvCon
     Object* trail = root.CreateChild("ParticleFly");
     auto* fly = trail->AddComponent<RadazEzuv_ParticleFly>();
     fly->blobTemplate = kTrailBlobTemplate;
-    fly->startSize = glm::vec3(0.065f);
+    fly->startSize = glm::vec3(0.05f);
     fly->speedResize = 0.3f;
-    fly->speedResizeSlow = 0.12f;
+    fly->speedResizeSlow = 0.15f;
     root.CreateChild("TimeScale")->AddComponent<RadazEzuv_TweenTimeScale>();
     (void)world;
     return ball;

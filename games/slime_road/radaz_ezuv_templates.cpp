@@ -38,6 +38,9 @@ constexpr float kPadSpeed = 1.3f;
 constexpr float kBoardHeight = 0.3f;
 constexpr float kSwayReach = 0.3f;
 constexpr float kSwaySeconds = 1.7f;
+// The smallest a ring or its pieces are drawn: a scale of zero would give their bodies no
+// rotation the physics can take.
+constexpr glm::vec3 kVanished{0.01f};
 
 engine::MeshRenderer* AddMesh(Object& object, std::shared_ptr<engine::Mesh> mesh,
                               std::shared_ptr<engine::Material> material) {
@@ -109,7 +112,7 @@ void BuildPad(Object& root, const RadazEzuvContent& content) {
 void BuildRing(Object& root, const RadazEzuvArt& art) {
     auto* ring = root.AddComponent<RadazEzuv_Ring>();
     auto* reveal = root.AddComponent<engine::TweenScale>();
-    reveal->from = glm::vec3(0.0f);
+    reveal->from = kVanished;
     reveal->to = glm::vec3(1.0f);
     reveal->duration = 0.3f;
     reveal->ignoreTimeScale = false;
@@ -122,7 +125,7 @@ void BuildRing(Object& root, const RadazEzuvArt& art) {
     ring->ringCenter = centre;
     auto* shrink = centre->AddComponent<engine::TweenScale>();
     shrink->from = glm::vec3(1.0f);
-    shrink->to = glm::vec3(0.0f);
+    shrink->to = kVanished;
     shrink->ignoreTimeScale = false;
     shrink->SetEnabled(false);
     ring->tweenScale_BreakRing2 = shrink;
@@ -150,7 +153,7 @@ void BuildRing(Object& root, const RadazEzuvArt& art) {
         ring->tweensPos_breakRing3.emplace_back(fly);
         auto* fade = piece->AddComponent<engine::TweenScale>();
         fade->from = glm::vec3(1.0f);
-        fade->to = glm::vec3(0.0f);
+        fade->to = kVanished;
         fade->duration = 0.6f;
         fade->ignoreTimeScale = false;
         fade->SetEnabled(false);

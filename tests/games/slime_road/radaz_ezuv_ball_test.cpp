@@ -6,10 +6,10 @@
 
 #include <cmath>
 
+#include "core/wallet_api.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/tweens.h"
-#include "core/wallet_api.h"
 #include "games/slime_road/radaz_ezuv_ring.h"
 #include "games/slime_road/radaz_ezuv_target.h"
 #include "games/slime_road/radaz_ezuv_tween_time_scale.h"
@@ -162,8 +162,8 @@ TEST(RadazEzuvBall, AMissedTargetIsCaughtBehindItOrAfterThreeSeconds) {
         ball.NextPart(nullptr);
         ASSERT_EQ(controller.state, State::S5_JumpInTarget);
         const int wallet = core::WalletApi::Instance()->GetCurrency();
-        const bool ended = game.runner().RunUntil(
-            [&] { return controller.state == State::S6_End; }, 60 * 4);
+        const bool ended =
+            game.runner().RunUntil([&] { return controller.state == State::S6_End; }, 60 * 4);
         ASSERT_TRUE(ended) << (byTime ? "the time limit" : "the backstop");
         EXPECT_TRUE(controller.gameOverWindowWin->activeSelf()) << "a throw always wins";
         EXPECT_EQ(controller.currentLevel, 2);

@@ -95,7 +95,7 @@ TEST_P(RingEntry, TakesHitsOrMisses) {
     const int score = controller.currentScore();
     // The chase point beside the ring's centre by the case's share of the distances.
     const float take = part->distanceTake, lose = part->maxDistanceLose;
-    const float d = c.aside <= 1.0f ? c.aside * take
+    const float d = c.aside <= 1.0f   ? c.aside * take
                     : c.aside <= 2.0f ? take + (c.aside - 1.0f) * (lose - take)
                                       : lose * c.aside / 2.0f;
     engine::Transform& chase = game.ball().targetPosition->transform();
@@ -149,13 +149,17 @@ const RingCase kRingCases[] = {
     {"TakenOnTheRoad", 0.5f, State::S1_Jumping, RadazEzuv_Ring_Type::Slime, Outcome::Taken},
     {"AtTheTakeDistanceIsAHit", 1.0f, State::S1_Jumping, RadazEzuv_Ring_Type::Slime, Outcome::Hit},
     {"BetweenIsAHitThatLoses", 1.5f, State::S1_Jumping, RadazEzuv_Ring_Type::Slime, Outcome::Hit},
-    {"AtTheLoseDistanceIsAMiss", 2.0f, State::S1_Jumping, RadazEzuv_Ring_Type::Slime, Outcome::Missed},
+    {"AtTheLoseDistanceIsAMiss", 2.0f, State::S1_Jumping, RadazEzuv_Ring_Type::Slime,
+     Outcome::Missed},
     {"PastBothIsAMiss", 3.0f, State::S1_Jumping, RadazEzuv_Ring_Type::Slime, Outcome::Missed},
-    {"ACrystalTakenOnTheRoad", 0.0f, State::S1_Jumping, RadazEzuv_Ring_Type::Crystal, Outcome::Taken},
+    {"ACrystalTakenOnTheRoad", 0.0f, State::S1_Jumping, RadazEzuv_Ring_Type::Crystal,
+     Outcome::Taken},
     {"TakenInTheAirShrinks", 0.5f, State::S3_Fly, RadazEzuv_Ring_Type::Slime, Outcome::Taken},
-    {"ACrystalInTheAirBurstsInSlowMotion", 0.5f, State::S3_Fly, RadazEzuv_Ring_Type::Crystal, Outcome::Taken},
+    {"ACrystalInTheAirBurstsInSlowMotion", 0.5f, State::S3_Fly, RadazEzuv_Ring_Type::Crystal,
+     Outcome::Taken},
     {"HitInTheAirEndsTheFlight", 1.5f, State::S3_Fly, RadazEzuv_Ring_Type::Slime, Outcome::Hit},
-    {"MissedInTheAirEndsTheFlight", 3.0f, State::S3_Fly, RadazEzuv_Ring_Type::Crystal, Outcome::Missed},
+    {"MissedInTheAirEndsTheFlight", 3.0f, State::S3_Fly, RadazEzuv_Ring_Type::Crystal,
+     Outcome::Missed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RingEntry, ::testing::ValuesIn(kRingCases),

@@ -1,12 +1,13 @@
 // The rules of Radaz Ezuv by hand, and the plan of every road and floating section over 200
 // random worlds at levels 1, 3, 4 and 60: where rings, restarts of the bounce, crystals and the
 // long first segment may stand, and that a level ends on a ramp at the target.
+#include "games/slime_road/radaz_ezuv_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "games/road_core/road_rules.h"
-#include "games/slime_road/radaz_ezuv_rules.h"
 
 namespace slime_road {
 namespace {
@@ -17,7 +18,7 @@ TEST(RadazEzuvRules, RingsNeededBeforeTheLastRoad) {
     const struct {
         int level;
         int score;
-    } cases[] = {{1, 5},    {2, 5},     {3, 5},     {4, 6},   {10, 10},  {100, 78},
+    } cases[] = {{1, 5},     {2, 5},     {3, 5},      {4, 6}, {10, 10}, {100, 78},
                  {262, 199}, {263, 200}, {5000, 200}, {0, 5}, {-7, 5}};
     for (const auto& c : cases) EXPECT_EQ(ScoreToEndLevel(c.level), c.score) << c.level;
 }
@@ -101,8 +102,8 @@ TEST(RadazEzuvRoadPlan, EveryRoadAndFloatingSectionOf200WorldsHoldsItsShape) {
                 for (const PartPlan& part : road.parts) score += part.hasRing ? 1 : 0;
                 if (last) break;
                 ASSERT_GE(level, 4) << "levels 1 to 3 have a single road";
-                const RoadPlan pads = PlanRoad(RadazEzuv_RoadGenerator_Type::FlyParts, false,
-                                               true, roll, 0.25f, random);
+                const RoadPlan pads = PlanRoad(RadazEzuv_RoadGenerator_Type::FlyParts, false, true,
+                                               roll, 0.25f, random);
                 score += ExpectFlySection(pads, seed) + 2;
                 secondCrystals.insert(11 - pads.tempIntForCrystal);
                 afterFly = true;

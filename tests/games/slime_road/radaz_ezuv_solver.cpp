@@ -177,6 +177,9 @@ SolverRun SolveLevel(engine::World& world, platform::HeadlessRunner& runner, int
         }
         const int streakBefore = game->currentStreak;
         runner.RunFrame();
+        if (run.flyFrame < 0 && game->state == State::S3_Fly) run.flyFrame = run.frames;
+        if (run.throwFrame < 0 && game->state == State::S5_JumpInTarget)
+            run.throwFrame = run.frames;
         for (const auto* list : {&generator->lists.parts, &generator->lists.forDelete}) {
             for (const engine::Handle<RadazEzuv_Part>& part : *list) {
                 if (!part || !part->ring || !part->ring->wasTaken()) continue;

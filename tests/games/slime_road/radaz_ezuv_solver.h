@@ -21,7 +21,9 @@ struct SolverRun {
     std::vector<engine::ScriptEvent> script;
     bool won = false;
     bool lost = false;
-    int frames = 0;  // frames run until the attempt ended
+    int frames = 0;       // frames run until the attempt ended
+    int flyFrame = -1;    // the frame the first floating section began in, if any
+    int throwFrame = -1;  // the frame the throw at the target began in
     int slimeRings = 0;
     int crystalRings = 0;
     // Coins the rules give for the rings taken, in order, and the target's row.

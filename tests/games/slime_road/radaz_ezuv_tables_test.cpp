@@ -1,10 +1,11 @@
 // The shipped tables load clean and hold what the game needs; a broken table is logged with its
 // file and field and the game keeps a playable value.
+#include "games/slime_road/radaz_ezuv_tables.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "games/slime_road/radaz_ezuv_art.h"
-#include "games/slime_road/radaz_ezuv_tables.h"
 #include "tests/support/files.h"
 
 namespace slime_road {
@@ -47,7 +48,8 @@ TEST(RadazEzuvTables, BrokenRulesAreNamedByFileAndField) {
         const char* logged;
     } cases[] = {
         {"[]", "rules.json: not a JSON object; using the built-in table"},
-        {R"({"distanceTake": 0.3, "maxDistanceLose": 0.2})", "field \"distanceTake\" must be below maxDistanceLose"},
+        {R"({"distanceTake": 0.3, "maxDistanceLose": 0.2})",
+         "field \"distanceTake\" must be below maxDistanceLose"},
         {R"({"maxMoveX": "wide"})", "field \"maxMoveX\" is not a number"},
         {R"({"streaks": []})", "field \"streaks\" must be a list that is not empty"},
         {R"({"streaks": [{"minValue": 3, "multiplier": 1}, {"minValue": 3, "multiplier": 2}]})",
