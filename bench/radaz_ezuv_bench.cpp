@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <memory>
 
+#include "bench/frame_times.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/world.h"
@@ -58,30 +59,31 @@ void BM_RadazEzuvFrameOnTheRoad(benchmark::State& state) {
     RadazEzuv_RoadGenerator& road = *RadazEzuv_RoadGenerator::Instance();
     StartRun(game, ball, road);
     runner.RunFrames(10);
+    bench::FrameTimes times;
     double travelled = 0, segments = 0;
     int64_t frames = 0, restarts = 0;
     for (auto _ : state) {
+        // A run that ended (a ring hit, the level won) starts again, untimed.
         if (game.state != slime_road::State::S1_Jumping) {
-            state.PauseTiming();
             StartRun(game, ball, road);
             runner.RunFrames(10);
             ++restarts;
-            state.ResumeTiming();
         }
         const glm::vec3 before = ball.transform().position();
-        runner.RunFrame();
+        state.SetIterationTime(times.Time([&] { runner.RunFrame(); }));
         travelled += glm::length(ball.transform().position() - before);
         segments += static_cast<double>(road.lists.parts.size() + road.lists.forDelete.size());
         ++frames;
     }
+    times.Report(state);
     state.counters["segments"] = segments / static_cast<double>(frames);
     state.counters["travel_per_frame"] = travelled / static_cast<double>(frames);
     state.counters["restarts"] = static_cast<double>(restarts);
 }
 BENCHMARK(BM_RadazEzuvFrameOnTheRoad)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1800);
 
 void BM_RadazEzuvGenerateARoad(benchmark::State& state) {
     engine::World world;
