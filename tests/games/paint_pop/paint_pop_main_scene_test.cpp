@@ -94,5 +94,37 @@ TEST(PaintPopInTheMainScene, ItsButtonOpensItOverThePlayScreenAndClosingGivesEve
     EXPECT_EQ(render.settings.ambientLight, ambient);
 }
 
+// The second chance through the main scene's wallet and ads: the offer's video button, a video
+// watched to the end, and the slime shooting at the same disk again.
+TEST(PaintPopInTheMainScene, TheSecondChancesVideoGoesOnWithTheSameDisk) {
+    test_support::MainScene main;
+    ASSERT_TRUE(main.Open());
+    main.runner.RunFrames(10);
+    engine::World& world = main.world;
+    main.Tap(PixelOf(world, "UI Root", "PaintPop_BtnGame"));
+    main.runner.RunFrames(3);
+    auto* game = engine::Instance<PaintPop_Controller>::Get();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(main.runner.RunUntil(
+        [&] { return game->state == PaintPop_Controller_State::S1_Game; }, 240));
+    for (int i = 0; i < 9; ++i) game->OnRaycast_Ok();
+    game->GameOver(false);
+    ASSERT_TRUE(game->secondChanceWindow->activeInHierarchy());
+    // Let the ads load a video before the offer's button is pressed.
+    main.runner.RunFrames(120);
+
+    engine::ScriptEvent complete;
+    complete.kind = engine::ScriptEvent::Kind::WaitAd;
+    complete.argument = "complete";
+    main.services.ads.OnScriptEvent(complete);
+    main.Tap(PixelOf(world, "PaintPop UI Root", "Video"));
+    ASSERT_TRUE(main.runner.RunUntil(
+        [&] { return game->state == PaintPop_Controller_State::S1_Game; }, 600))
+        << "the watched video did not bring the game back";
+    EXPECT_FALSE(game->gameOverWindowLose->activeInHierarchy());
+    EXPECT_FALSE(game->secondChanceWindow->activeInHierarchy());
+    EXPECT_EQ(game->disk->countColored(), 9);
+}
+
 }  // namespace
 }  // namespace paint_pop
