@@ -46,7 +46,7 @@ constexpr float kCameraFarPlane = 120.0f;
 constexpr float kBackgroundDistance = 80.0f;
 // The slime fills the ring up to a little under the pieces' inner edge.
 constexpr float kSlimeOverlap = 0.06f;
-constexpr float kSlimeDepth = 0.55f;  // how far the dome bulges toward the player, as a share
+constexpr float kSlimeDepth = 0.85f;  // how far the dome bulges toward the player, as a share
 constexpr int kUiHeight = 1280;
 
 engine::AudioSource* AddSound(Object& parent, const std::string& name, engine::World& world,

@@ -67,7 +67,8 @@ void BuildIndicators(Object& screen, SlimeHit_Controller& game, const SlimeHitAr
     Object* column = screen.CreateChild("Attempts");
     auto* frame = column->AddComponent<engine::Widget>();
     frame->size = glm::vec2(kIndicatorSize);
-    core::PinToSafeArea(*frame, glm::vec2(0.0f, 0.0f), glm::vec2(64.0f, 120.0f));
+    // Clear of a banner at the bottom of the screen.
+    core::PinToSafeArea(*frame, glm::vec2(0.0f, 0.0f), glm::vec2(64.0f, 205.0f));
     for (int i = 0; i < count; ++i) {
         Object* slot = column->CreateChild("Attempt_" + std::to_string(i));
         slot->transform().SetLocalPosition(
@@ -87,7 +88,7 @@ void BuildHint(Object& screen, SlimeHit_Controller& game) {
     engine::Label* hint = core::AddText(
         screen, "TapHint", Text("SlimeHit_TapHint", "Tap to throw a blob"), {0, 0},
         glm::vec2(600.0f, 56.0f), 36.0f, 11, glm::vec4(kInk.r, kInk.g, kInk.b, 0.75f));
-    core::PinToSafeArea(*hint, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 130.0f));
+    core::PinToSafeArea(*hint, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 190.0f));
     game.tapHint = &hint->gameObject();
 }
 
