@@ -18,6 +18,7 @@
 #include "engine/platform/system_language.h"
 #include "engine/scene/data_folder.h"
 #include "game/game_scenes.h"
+#include "platform/headless/fake_camera.h"
 #include "platform/headless/fixed_screen.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/headless/recording_screen_sleep.h"
@@ -33,6 +34,7 @@
 #include "platform/sdl/sdl_vibrator.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
+#include "platform/sdl/v4l2_camera.h"
 
 namespace {
 
@@ -215,7 +217,10 @@ int main(int argc, char** argv) {
         platform::InstallSdlVibrator(world);
         platform::InstallSdlUrlOpener(world);
         platform::InstallSdlScreenSleep(world);
+        engine::CameraHost::Install(world, std::make_unique<platform::V4l2Camera>());
     } else {
+        // One camera with a moving pattern, so a run with no device shows the booth at work.
+        engine::CameraHost::Install(world, std::make_unique<platform::FakeCamera>(1, true));
         world.AddSystem<engine::AudioSystem>(std::make_unique<engine::NullAudioMixer>(false));
         // Nobody watches an unattended run, and it must not change the desktop's screen saver.
         engine::ScreenSleepHost::Install(world, std::make_unique<platform::RecordingScreenSleep>());

@@ -97,6 +97,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
         slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = true});
     BuildBonus(world, *ui, *playScreen);
     BuildPainterOnSlime(world, *ui, *slimeObject);
+    BuildPhotoBoothInMainScene(world, *ui);
     helix::BuildHelixInMainScene(world, *ui);
     glass::BuildGlassButton(world, *ui);
     slime_road::BuildRadazEzuvButton(world, *ui);

@@ -7,6 +7,9 @@
 #include "engine/ui/ui_root.h"
 #include "paint_photo/painter_game.h"
 #include "paint_photo/painter_scene.h"
+#include "paint_photo/photo_booth_scene.h"
+#include "paint_photo/game_script_photo.h"
+#include "engine/render/camera.h"
 #include "services/sound_player.h"
 #include "slime/slime_kind_table.h"
 #include "slime/slime_mesh_recipe.h"
@@ -45,7 +48,33 @@ void BuildPainterScene(engine::World& world, bool mixingGame) {
     opener->slime = slime;
 }
 
+class OpenPhotoPanelAtStart : public engine::Component {
+public:
+    void Start() override {
+        if (auto* booth = paint_photo::GameScript_Photo::Instance()) booth->OpenPhotoPanel();
+        world().Destroy(this);
+    }
+};
+
+void BuildPhotoBoothScene(engine::World& world) {
+    core::BuildLanguageTexts(world);
+    services::CreateSoundPlayer(world);
+    engine::Object* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.96f, 0.88f, 0.93f, 1.0f};
+    engine::Object* ui = world.CreateObject("UI Root");
+    ui->AddComponent<engine::UIRoot>()->manualHeight = kUiHeight;
+    paint_photo::BuildPhotoBooth(world, *ui);
+    world.CreateObject("OpenPhotoPanel")->AddComponent<OpenPhotoPanelAtStart>();
+}
+
 }  // namespace
+
+void BuildPhotoBoothInMainScene(engine::World& world, engine::Object& uiRoot) {
+    paint_photo::BuildPhotoBooth(world, uiRoot);
+}
 
 paint_photo::PainterGame* BuildPainterOnSlime(engine::World& world, engine::Object& uiRoot,
                                               engine::Object& slime) {
@@ -63,6 +92,8 @@ void RegisterPainterScenes(engine::World& world) {
                             [](engine::World& w, engine::Scene&) { BuildPainterScene(w, false); });
     world.scenes().Register(kMixingGameScene, -1,
                             [](engine::World& w, engine::Scene&) { BuildPainterScene(w, true); });
+    world.scenes().Register(kPhotoBoothScene, -1,
+                            [](engine::World& w, engine::Scene&) { BuildPhotoBoothScene(w); });
 }
 
 }  // namespace game
