@@ -13,9 +13,9 @@
 namespace paint_photo {
 
 std::shared_ptr<engine::Texture2D> MakeThumbnail(const engine::Texture2D& picture, int maxSide) {
-    const float scale = std::min(1.0f, static_cast<float>(maxSide) /
-                                           static_cast<float>(std::max(picture.width(),
-                                                                       picture.height())));
+    const float scale =
+        std::min(1.0f, static_cast<float>(maxSide) /
+                           static_cast<float>(std::max(picture.width(), picture.height())));
     const int w = std::max(1, static_cast<int>(std::lround(picture.width() * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(picture.height() * scale)));
     auto thumb = engine::Texture2D::Create(w, h);
@@ -23,9 +23,11 @@ std::shared_ptr<engine::Texture2D> MakeThumbnail(const engine::Texture2D& pictur
     const std::span<const glm::u8vec4> in = picture.pixels32();
     // The mean of the source pixels under each thumbnail pixel.
     for (int y = 0; y < h; ++y) {
-        const int y0 = y * picture.height() / h, y1 = std::max(y0 + 1, (y + 1) * picture.height() / h);
+        const int y0 = y * picture.height() / h,
+                  y1 = std::max(y0 + 1, (y + 1) * picture.height() / h);
         for (int x = 0; x < w; ++x) {
-            const int x0 = x * picture.width() / w, x1 = std::max(x0 + 1, (x + 1) * picture.width() / w);
+            const int x0 = x * picture.width() / w,
+                      x1 = std::max(x0 + 1, (x + 1) * picture.width() / w);
             glm::uvec4 sum(0);
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx)
@@ -62,7 +64,8 @@ void GalleryBrowser::Open(std::function<void(const std::string& path)> onPicked)
 
 void GalleryBrowser::ShowPage(int page) {
     const int perPage = static_cast<int>(cells.size());
-    const int pages = perPage > 0 ? std::max(1, (static_cast<int>(entries_.size()) + perPage - 1) / perPage) : 1;
+    const int pages =
+        perPage > 0 ? std::max(1, (static_cast<int>(entries_.size()) + perPage - 1) / perPage) : 1;
     page_ = std::clamp(page, 0, pages - 1);
     for (size_t i = 0; i < cells.size(); ++i) {
         const size_t entry = static_cast<size_t>(page_ * perPage) + i;
@@ -70,7 +73,8 @@ void GalleryBrowser::ShowPage(int page) {
         if (i < thumbnails.size() && thumbnails[i]) thumbnails[i]->texture = nullptr;
     }
     if (pageLabel)
-        pageLabel->text = entries_.empty() ? "" : std::to_string(page_ + 1) + " / " + std::to_string(pages);
+        pageLabel->text =
+            entries_.empty() ? "" : std::to_string(page_ + 1) + " / " + std::to_string(pages);
     StopRoutine(kRoutine);
     StartRoutine(MakeThumbnails(), kRoutine);
 }
@@ -84,8 +88,15 @@ engine::Routine GalleryBrowser::MakeThumbnails() {
         if (made > 0 && made % kThumbnailsPerFrame == 0) co_await engine::WaitNextFrame{};
         std::string reason;
         if (auto picture = engine::LoadGalleryPicture(entries_[entry].path, reason)) {
-            if (thumbnails[static_cast<size_t>(i)])
-                thumbnails[static_cast<size_t>(i)]->texture = MakeThumbnail(*picture, kThumbnailSide);
+            if (engine::TextureWidget* view = thumbnails[static_cast<size_t>(i)].get()) {
+                view->texture = MakeThumbnail(*picture, kThumbnailSide);
+                // The picture's own shape within the cell.
+                const float side = std::max(view->size.x, view->size.y);
+                const float aspect =
+                    static_cast<float>(picture->width()) / static_cast<float>(picture->height());
+                view->size =
+                    aspect >= 1 ? glm::vec2(side, side / aspect) : glm::vec2(side * aspect, side);
+            }
         }
         ++made;
     }

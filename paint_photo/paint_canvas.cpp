@@ -48,9 +48,11 @@ void PaintCanvas::Clear(glm::u8vec4 color) {
 void PaintCanvas::Stamp(glm::vec2 centre, const Brush& brush) {
     const float radius = static_cast<float>(std::max(brush.size, 1));
     if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return;
-    // The pixels whose centres lie within the radius.
-    const float x0 = std::ceil(centre.x - radius), y0 = std::ceil(centre.y - radius);
-    const float x1 = std::floor(centre.x + radius), y1 = std::floor(centre.y + radius);
+    // A hard circle also blends a one-pixel rim outside its radius, so its edge is smooth.
+    const float reach = brush.additive ? radius : radius + 1;
+    // The pixels whose centres lie within reach.
+    const float x0 = std::ceil(centre.x - reach), y0 = std::ceil(centre.y - reach);
+    const float x1 = std::floor(centre.x + reach), y1 = std::floor(centre.y + reach);
     const float far = static_cast<float>(engine::Texture2D::kMaxSize) + radius;
     if (x1 < 0 || y1 < 0 || x0 > far || y0 > far) return;
     const engine::PixelRegion box =
@@ -63,13 +65,18 @@ void PaintCanvas::Stamp(glm::vec2 centre, const Brush& brush) {
     for (int y = box.y; y < box.y + box.height; ++y) {
         glm::u8vec4* row = pixels.data() + static_cast<size_t>(y) * width();
         for (int x = box.x; x < box.x + box.width; ++x) {
-            const float t = glm::length(glm::vec2(x, y) - centre) / radius;
-            if (t > 1) continue;
+            const float d = glm::length(glm::vec2(x, y) - centre);
+            const float t = d / radius;
             glm::u8vec4& p = row[x];
             if (!brush.additive) {
-                p = glm::u8vec4(brush.color.r, brush.color.g, brush.color.b, 255);
+                if (d <= radius) {
+                    p = glm::u8vec4(brush.color.r, brush.color.g, brush.color.b, 255);
+                } else if (d < reach) {
+                    for (int c = 0; c < 3; ++c) p[c] = Blend(p[c], brush.color[c], reach - d);
+                }
                 continue;
             }
+            if (t > 1) continue;
             // Strongest in the middle and nothing at the rim: overlapping stamps of a stroke
             // build a line with soft edges.
             const float alpha = opacity * (1 - t * t);

@@ -27,6 +27,7 @@ void WebCamHandler::ShowStatus(const std::string& text) {
 
 void WebCamHandler::Start() {
     engine::CameraSource* cameras = engine::CameraHost::Find(world());
+    if (switchButton) switchButton->SetActive(false);
     if (!cameras || !cameras->RequestPermission()) {
         resultString = kNoPermission;
         ShowStatus(outside::Text("Photo_NoPermission", "No permission for the camera"));
@@ -36,13 +37,14 @@ void WebCamHandler::Start() {
     resultString = kNoProblems;
     if (disableOnStart) return;
     devices = cameras->Devices();
+    if (switchButton) switchButton->SetActive(devices.size() >= 2);
     if (devices.empty()) {
         ShowStatus(outside::Text("Photo_NoCamera", "No camera found"));
         if (captureButton) captureButton->SetActive(false);
         return;
     }
-    wct = std::make_unique<engine::CameraTexture>(*cameras, deviceName, requestWidth,
-                                                  requestHeight, kRequestFPS);
+    wct = std::make_unique<engine::CameraTexture>(*cameras, deviceName, requestWidth, requestHeight,
+                                                  kRequestFPS);
     if (!wct->Play()) {
         ShowStatus(outside::Text("Photo_NoCamera", "No camera found"));
         if (captureButton) captureButton->SetActive(false);

@@ -38,6 +38,8 @@ public:
     engine::Handle<engine::Label> statusLabel;
     // Off while there is no picture to snap.
     engine::Handle<engine::Object> captureButton;
+    // Off unless there is a second camera to switch to.
+    engine::Handle<engine::Object> switchButton;
 
     static WebCamHandler* Instance();
 

@@ -59,7 +59,8 @@ bool CameraTexture::Update() {
     std::span<glm::u8vec4> pixels = texture_->mutablePixels32();
     for (int y = 0; y < frame_.height; ++y) {
         const uint8_t* row = frame_.rgb.data() + static_cast<size_t>(y) * frame_.width * 3;
-        glm::u8vec4* out = pixels.data() + static_cast<size_t>(frame_.height - 1 - y) * frame_.width;
+        glm::u8vec4* out =
+            pixels.data() + static_cast<size_t>(frame_.height - 1 - y) * frame_.width;
         for (int x = 0; x < frame_.width; ++x)
             out[x] = glm::u8vec4(row[3 * x], row[3 * x + 1], row[3 * x + 2], 255);
     }

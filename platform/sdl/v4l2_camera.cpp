@@ -60,10 +60,9 @@ std::vector<V4l2Camera::Node> V4l2Camera::CaptureNodes(int* denied) const {
             const uint32_t caps =
                 (cap.capabilities & V4L2_CAP_DEVICE_CAPS) ? cap.device_caps : cap.capabilities;
             if ((caps & V4L2_CAP_VIDEO_CAPTURE) && (caps & V4L2_CAP_STREAMING)) {
-                nodes.push_back(
-                    {path, std::string(reinterpret_cast<const char*>(cap.card),
-                                       strnlen(reinterpret_cast<const char*>(cap.card),
-                                               sizeof cap.card))});
+                nodes.push_back({path, std::string(reinterpret_cast<const char*>(cap.card),
+                                                   strnlen(reinterpret_cast<const char*>(cap.card),
+                                                           sizeof cap.card))});
             }
         }
         v4l2_close(fd);

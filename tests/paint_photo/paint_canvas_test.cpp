@@ -68,7 +68,9 @@ TEST(PaintCanvasTest, SoftStampsBlendByAlphaTimesStrengthAndHardOnesWriteTheColo
     canvas.Stamp({70, 40}, Brush{{0, 0, 255, 10}, 0.1f, 16, false});
     EXPECT_EQ(canvas.Pixel(70, 40), glm::u8vec4(0, 0, 255, 255)) << "additive off: the colour";
     EXPECT_EQ(canvas.Pixel(70 + 16, 40), glm::u8vec4(0, 0, 255, 255)) << "to the rim";
-    EXPECT_EQ(canvas.Pixel(70 + 17, 40), kWhite);
+    EXPECT_EQ(canvas.Pixel(70 + 17, 40), kWhite) << "a whole pixel beyond the rim";
+    EXPECT_EQ(canvas.Pixel(70 + 12, 40 + 12).b, 255) << "d = 16.97: a smooth rim";
+    EXPECT_EQ(canvas.Pixel(70 + 12, 40 + 12).r, std::lround(255 * (1 - 0.03f)));
 }
 
 // A circle of radius r covers the pixels within r of its centre: about pi r^2 of them.
@@ -80,12 +82,13 @@ TEST_P(CircleSize, CoversTheDiscOfItsRadius) {
     canvas.Stamp({60, 40}, Brush{kRed, 1, r, false});
     int painted = 0;
     for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 120; ++x) painted += Painted(canvas, x, y);
+        for (int x = 0; x < 120; ++x) painted += canvas.Pixel(x, y) == kRed;
     const double area = 3.14159265 * r * r;
     EXPECT_NEAR(painted, area, 4.0 * r + 2);
-    EXPECT_EQ(canvas.TakeFrameChanged(),
-              (engine::PixelRegion{60 - r, 40 - r, 2 * r + 1, 2 * r + 1}).ClippedTo(120, 80))
-        << "the changed region is the circle's box";
+    EXPECT_EQ(
+        canvas.TakeFrameChanged(),
+        (engine::PixelRegion{60 - r - 1, 40 - r - 1, 2 * r + 3, 2 * r + 3}).ClippedTo(120, 80))
+        << "the changed region is the box of the circle and its smooth rim";
 }
 
 INSTANTIATE_TEST_SUITE_P(Radii, CircleSize, ::testing::Values(1, 8, 16, 30));
