@@ -97,8 +97,9 @@ std::vector<GalleryEntry> ListGalleryPictures(const std::filesystem::path& folde
     std::vector<GalleryEntry> out;
     AddPictures(folder, out);
     if (!productName.empty()) AddPictures(folder / std::string(productName), out);
-    std::stable_sort(out.begin(), out.end(), [](const GalleryEntry& a, const GalleryEntry& b) {
-        return a.modified > b.modified;
+    // Pictures of the same moment keep one order, whatever order the folder lists them in.
+    std::sort(out.begin(), out.end(), [](const GalleryEntry& a, const GalleryEntry& b) {
+        return a.modified != b.modified ? a.modified > b.modified : a.path < b.path;
     });
     return out;
 }

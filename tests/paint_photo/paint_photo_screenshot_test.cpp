@@ -93,8 +93,10 @@ TEST_F(PaintPhotoScreenshots, TheGallery) {
         for (int y = 40; y < 88; ++y)
             for (int x = 20; x < 76; ++x) t->SetPixel(x, y, {1, 1, 1, 1});
         const auto png = t->EncodePng();
-        ASSERT_TRUE(test_support::WriteFile(pictures / ("p" + std::to_string(i) + ".png"),
-                                            std::string(png.begin(), png.end())));
+        const auto file = pictures / ("p" + std::to_string(i) + ".png");
+        ASSERT_TRUE(test_support::WriteFile(file, std::string(png.begin(), png.end())));
+        std::filesystem::last_write_time(
+            file, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10 - i));
     }
     Load(game::kPhotoBoothScene, 1);
     paint_photo::GameScript_Photo* booth = paint_photo::GameScript_Photo::Instance();
