@@ -35,18 +35,8 @@ float ProgressFor(int score, int scoreToEndLevel, float factor) {
     return static_cast<float>(score) / static_cast<float>(scoreToEndLevel) * factor;
 }
 
-std::string WinText(int level, std::string_view levelPassed01, std::string_view levelPassed02) {
-    if (levelPassed01.empty() && levelPassed02.empty()) {
-        return "Level   " + std::to_string(level) + "   Completed";
-    }
-    return std::string(levelPassed01) + "  " + std::to_string(level) + "  " +
-           std::string(levelPassed02);
-}
-
-std::string PercentText(float progress, std::string_view completed) {
-    const int percent = static_cast<int>(std::trunc(progress * 100.0f));
-    return std::to_string(percent) + "% " +
-           std::string(completed.empty() ? "Completed" : completed);
+int PercentCompleted(float progress) {
+    return static_cast<int>(std::trunc(progress * 100.0f));
 }
 
 }  // namespace road_core

@@ -1,10 +1,9 @@
 #pragma once
 // The numbers the road games share: what a ring pays by the streak, when an advert comes, when
-// the second chance is offered, how full the progress bar is, and the result texts. Each game
-// gives its own threshold and factor.
+// the second chance is offered and how full the progress bar is. Each game gives its own
+// threshold and factor.
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace road_core {
 
@@ -40,10 +39,8 @@ bool MayOfferSecondChance(bool alreadyOffered, bool buttonAvailable, float progr
 // last bit for the win).
 float ProgressFor(int score, int scoreToEndLevel, float factor);
 
-// "Level  N  Completed" in the player's language: levelPassed01 and levelPassed02 are the texts
-// around the number, or empty without the texts (the fixed English then).
-std::string WinText(int level, std::string_view levelPassed01, std::string_view levelPassed02);
-// "57% Completed": the bar's value as a whole percentage and the text after it.
-std::string PercentText(float progress, std::string_view completed);
+// The share of the level the lose window shows: the bar's value as a whole percentage,
+// truncated.
+int PercentCompleted(float progress);
 
 }  // namespace road_core

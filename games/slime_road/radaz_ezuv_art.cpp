@@ -14,6 +14,7 @@
 #include "engine/render/shader_names.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "games/common/mini_game_content.h"
 #include "games/road_core/road_path.h"
 
 namespace slime_road {
@@ -165,29 +166,9 @@ std::shared_ptr<engine::Mesh> RingPieceMesh() {
     return b.Build("RadazEzuvRingPiece");
 }
 
-std::shared_ptr<engine::Mesh> QuadWithColors() {
-    auto mesh = std::make_shared<engine::Mesh>();
-    const glm::vec3 vertices[] = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
-    const uint32_t triangles[] = {0, 1, 2, 0, 2, 3};
-    const glm::vec4 colors[] = {glm::vec4(1.0f), glm::vec4(1.0f), glm::vec4(1.0f), glm::vec4(1.0f)};
-    mesh->SetVertices(vertices);
-    mesh->SetTriangles(triangles);
-    mesh->SetColors(colors);
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
 // Faces toward -z, where the ball comes from.
 glm::quat FacingTheBall() {
     return engine::AngleAxis(-90.0f, glm::vec3(1.0f, 0.0f, 0.0f));
-}
-
-std::shared_ptr<engine::Material> Lit(const std::string& name, glm::vec4 color, float gloss) {
-    auto material = std::make_shared<engine::Material>(std::string(engine::shaders::kLit));
-    material->name = name;
-    material->SetColor(engine::Material::kColor, color);
-    material->SetFloat("_Glossiness", gloss);
-    return material;
 }
 
 // ---- pictures --------------------------------------------------------------------------------
@@ -353,29 +334,32 @@ std::shared_ptr<RadazEzuvArt> MakeRadazEzuvArt(const std::vector<std::string>& r
     auto art = std::make_shared<RadazEzuvArt>();
     const auto plain = PatternTexture("plain");
     for (int i = 0; i < 2; ++i) {
-        auto road = Lit("RadazEzuvRoad_" + std::to_string(i), glm::vec4(1.0f), 0.25f);
+        auto road =
+            minigame::LitMaterial("RadazEzuvRoad_" + std::to_string(i), glm::vec4(1.0f), 0.25f);
         road->SetTexture(engine::Material::kMainTex, plain);
         art->roadMats.push_back(road);
-        art->jumper.push_back(Lit("RadazEzuvJumper_" + std::to_string(i), glm::vec4(1.0f), 0.4f));
+        art->jumper.push_back(
+            minigame::LitMaterial("RadazEzuvJumper_" + std::to_string(i), glm::vec4(1.0f), 0.4f));
     }
     for (const std::string& pattern : roadPatterns) {
-        auto look = Lit("RadazEzuvLook_" + pattern, glm::vec4(1.0f), 0.25f);
+        auto look = minigame::LitMaterial("RadazEzuvLook_" + pattern, glm::vec4(1.0f), 0.25f);
         auto texture = PatternTexture(pattern);
         look->SetTexture(engine::Material::kMainTex, texture);
         art->roadLooks.push_back(look);
         art->roadPictures.push_back(engine::Sprite::Create(texture));
     }
-    art->ball = Lit("RadazEzuvBall", glm::vec4(1.0f), 0.85f);
-    art->ringPiece = Lit("RadazEzuvRing", glm::vec4(1.0f, 1.0f, 1.0f, 1.0f), 0.9f);
-    art->coin = Lit("RadazEzuvCoin", glm::vec4(1.0f, 0.8f, 0.2f, 1.0f), 0.9f);
+    art->ball = minigame::LitMaterial("RadazEzuvBall", glm::vec4(1.0f), 0.85f);
+    art->ringPiece =
+        minigame::LitMaterial("RadazEzuvRing", glm::vec4(1.0f, 1.0f, 1.0f, 1.0f), 0.9f);
+    art->coin = minigame::LitMaterial("RadazEzuvCoin", glm::vec4(1.0f, 0.8f, 0.2f, 1.0f), 0.9f);
     art->coin->SetColor("_EmissionColor", glm::vec4(0.35f, 0.22f, 0.0f, 1.0f));
-    art->gem = Lit("RadazEzuvGem", glm::vec4(0.35f, 0.9f, 1.0f, 1.0f), 0.95f);
+    art->gem = minigame::LitMaterial("RadazEzuvGem", glm::vec4(0.35f, 0.9f, 1.0f, 1.0f), 0.95f);
     art->gem->SetColor("_EmissionColor", glm::vec4(0.1f, 0.3f, 0.45f, 1.0f));
-    art->pad = Lit("RadazEzuvPad", glm::vec4(1.0f), 0.35f);
-    art->targetFace = Lit("RadazEzuvTargetFace", glm::vec4(1.0f), 0.3f);
+    art->pad = minigame::LitMaterial("RadazEzuvPad", glm::vec4(1.0f), 0.35f);
+    art->targetFace = minigame::LitMaterial("RadazEzuvTargetFace", glm::vec4(1.0f), 0.3f);
     for (size_t i = 0; i < zoneColors.size(); ++i) {
         art->targetZones.push_back(
-            Lit("RadazEzuvTargetZone_" + std::to_string(i), zoneColors[i], 0.3f));
+            minigame::LitMaterial("RadazEzuvTargetZone_" + std::to_string(i), zoneColors[i], 0.3f));
     }
 
     art->particle = std::make_shared<engine::Material>(std::string(engine::shaders::kParticle));
@@ -413,7 +397,7 @@ std::shared_ptr<RadazEzuvArt> MakeRadazEzuvArt(const std::vector<std::string>& r
         inner = outer;
     }
     art->blob = std::make_shared<engine::Mesh>(engine::MakeSphere(0.5f, 10, 7));
-    art->backgroundQuad = QuadWithColors();
+    art->backgroundQuad = minigame::GradientQuad();
     for (const std::string& model : BallModelNames()) {
         art->ballMeshes[model] = BallMesh(model);
         art->ballPictures[model] = Picture("RadazEzuvBall_" + model, 128, BallPictureShape(model));

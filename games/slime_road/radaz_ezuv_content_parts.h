@@ -10,6 +10,7 @@
 
 namespace engine {
 class Object;
+class ParticleSystem;
 class World;
 }  // namespace engine
 
@@ -43,6 +44,9 @@ inline constexpr int kRoadLayer = 8;
 
 // The world's content; null (logged) before RegisterRadazEzuv.
 std::shared_ptr<const RadazEzuvContent> ContentOf(engine::World& world);
+
+// A one-off particle system in world space with the art's particle: bursts only, none over time.
+engine::ParticleSystem* AddBurst(engine::Object& object, const RadazEzuvArt& art, bool playOnAwake);
 
 void RegisterRadazEzuvTemplates(engine::World& world,
                                 const std::shared_ptr<const RadazEzuvContent>& content);

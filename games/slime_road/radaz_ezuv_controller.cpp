@@ -12,7 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/tweens.h"
-#include "engine/ui/ui_router.h"
+#include "games/common/mini_game_content.h"
 #include "games/road_core/road_rules.h"
 #include "games/slime_road/radaz_ezuv_ball.h"
 #include "games/slime_road/radaz_ezuv_color_settings.h"
@@ -133,14 +133,8 @@ void RadazEzuv_Controller::Update() {
 
 void RadazEzuv_Controller::SideMove() {
     // Fingers on the game's buttons neither steer nor start the ball.
-    const engine::Touch* finger = nullptr;
-    int fingers = 0;
-    for (const engine::Touch& touch : world().input().touches()) {
-        if (engine::IsTouchTakenByUI(world(), touch.fingerId)) continue;
-        finger = &touch;
-        ++fingers;
-    }
-    if (fingers != 1) {
+    const engine::Touch* finger = minigame::OnlyFreeTouch(world());
+    if (!finger) {
         oldPosX = 0;
         return;
     }

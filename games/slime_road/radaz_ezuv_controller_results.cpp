@@ -1,6 +1,5 @@
 // What an attempt pays and how it ends: rings by the streak, the target by accuracy, the win
 // and the loss with its second chance, and the retries with their adverts.
-#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -103,7 +102,7 @@ void RadazEzuv_Controller::EndAttempt(bool isWin, bool mayOffer) {
         AddCrystal();
         return;
     }
-    ShowLoseWindow(static_cast<int>(std::trunc(progressBarValue * 100.0f)));
+    ShowLoseWindow(road_core::PercentCompleted(progressBarValue));
     if (mayOffer) OfferSecondChance();
     ShowLoss();
 }

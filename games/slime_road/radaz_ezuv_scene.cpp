@@ -5,7 +5,6 @@
 
 #include "core/language_texts.h"
 #include "core/ui_kit.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_root.h"
 #include "games/common/mini_game_button.h"
+#include "games/common/mini_game_content.h"
 #include "games/common/mini_game_outside.h"
 #include "games/road_core/road_part.h"
 #include "games/slime_road/radaz_ezuv_ball.h"
@@ -50,27 +50,6 @@ constexpr float kFarPlane = 120.0f;
 constexpr float kBackgroundDistance = 100.0f;
 constexpr int kSecondChanceItem = 702;
 constexpr float kSecondChanceCooldown = 600.0f;
-
-engine::AudioSource* AddSound(Object& parent, const std::string& name, engine::World& world) {
-    auto* source = parent.CreateChild(name)->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    const std::string path = "Sounds/" + name;
-    // Without the generated sounds (tests, tools) the game plays silently.
-    if (world.resources().Has<engine::AudioClip>(path)) {
-        source->SetClip(world.resources().Load<engine::AudioClip>(path));
-    }
-    return source;
-}
-
-engine::ParticleSystem* AddParticles(Object& object, const RadazEzuvArt& art) {
-    auto* particles = object.AddComponent<engine::ParticleSystem>();
-    object.AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(art.particle);
-    particles->main.simulationSpace = engine::ParticleSpace::World;
-    particles->main.looping = false;
-    particles->main.playOnAwake = false;
-    particles->emission.rateOverTime = engine::MinMaxCurve(0.0f);
-    return particles;
-}
 
 engine::TweenScale* AddSquash(Object& object, glm::vec3 from, glm::vec3 to, float seconds) {
     auto* tween = object.AddComponent<engine::TweenScale>();
@@ -139,7 +118,7 @@ RadazEzuv_Ball* BuildBall(engine::World& world, Object& root, const RadazEzuvCon
     ball->targetPosition2 = anchor;
 
     Object* puff = root.CreateChild("HitParticles");
-    engine::ParticleSystem* hit = AddParticles(*puff, art);
+    engine::ParticleSystem* hit = AddBurst(*puff, art, false);
     puff->transform().SetLocalRotation(engine::FromEulerDegrees(glm::vec3(-90.0f, 0.0f, 0.0f)));
     hit->main.duration = 0.4f;
     hit->main.startLifetime = engine::MinMaxCurve::Between(0.2f, 0.4f);
@@ -188,7 +167,7 @@ void BuildCamera(Object& root, RadazEzuv_Ball& ball, RadazEzuv_ColorSettings& co
     Object* confetti = object->CreateChild("Fireworks");
     confetti->transform().SetLocalPosition(glm::vec3(0.0f, -1.6f, 4.0f));
     confetti->transform().SetLocalRotation(engine::FromEulerDegrees(glm::vec3(-90.0f, 0.0f, 0.0f)));
-    engine::ParticleSystem* burst = AddParticles(*confetti, art);
+    engine::ParticleSystem* burst = AddBurst(*confetti, art, false);
     burst->main.duration = 2.0f;
     burst->main.startLifetime = engine::MinMaxCurve::Between(1.2f, 1.9f);
     burst->main.startSpeed = engine::MinMaxCurve::Between(3.0f, 5.5f);
@@ -249,9 +228,9 @@ RadazEzuv_Controller* BuildGame(engine::World& world, const RadazEzuvContent& co
     RadazEzuv_Ball* ball = BuildBall(world, *root, content);
     BuildCamera(*root, *ball, *colors, *game, art);
     Object* sounds = root->CreateChild("Sounds");
-    game->soundTake = AddSound(*sounds, "coin", world);
-    game->soundWin = AddSound(*sounds, "win", world);
-    game->soundLose = AddSound(*sounds, "fail", world);
+    game->soundTake = minigame::AddSound(*sounds, "Take", "coin");
+    game->soundWin = minigame::AddSound(*sounds, "Win", "win");
+    game->soundLose = minigame::AddSound(*sounds, "Lose", "fail");
     root->transform().SetLocalPosition(kWorldPlace);
     return game;
 }

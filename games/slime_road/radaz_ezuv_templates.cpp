@@ -50,20 +50,10 @@ engine::MeshRenderer* AddMesh(Object& object, std::shared_ptr<engine::Mesh> mesh
     return renderer;
 }
 
-engine::ParticleSystem* AddParticles(Object& object, const RadazEzuvArt& art) {
-    auto* particles = object.AddComponent<engine::ParticleSystem>();
-    object.AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(art.particle);
-    particles->main.simulationSpace = engine::ParticleSpace::World;
-    particles->main.looping = false;
-    particles->main.playOnAwake = true;
-    particles->emission.rateOverTime = engine::MinMaxCurve(0.0f);
-    return particles;
-}
-
 // A one-off burst of `count` particles thrown out round the object.
 engine::ParticleSystem* Burst(Object& object, const RadazEzuvArt& art, int count, float speed,
                               float size, float gravity) {
-    engine::ParticleSystem* burst = AddParticles(object, art);
+    engine::ParticleSystem* burst = AddBurst(object, art, true);
     burst->main.duration = 1.0f;
     burst->main.startLifetime = engine::MinMaxCurve::Between(0.4f, 0.9f);
     burst->main.startSpeed = engine::MinMaxCurve::Between(speed * 0.5f, speed);
@@ -295,6 +285,17 @@ void BuildLossBurst(Object& root, const RadazEzuvArt& art) {
 }
 
 }  // namespace
+
+engine::ParticleSystem* AddBurst(engine::Object& object, const RadazEzuvArt& art,
+                                 bool playOnAwake) {
+    auto* particles = object.AddComponent<engine::ParticleSystem>();
+    object.AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(art.particle);
+    particles->main.simulationSpace = engine::ParticleSpace::World;
+    particles->main.looping = false;
+    particles->main.playOnAwake = playOnAwake;
+    particles->emission.rateOverTime = engine::MinMaxCurve(0.0f);
+    return particles;
+}
 
 void RegisterRadazEzuvTemplates(engine::World& world,
                                 const std::shared_ptr<const RadazEzuvContent>& content) {

@@ -1,5 +1,5 @@
 // The shared rules, by hand: streak rows, ring coins, the target's rows, adverts, the second
-// chance, the progress bar and the result texts.
+// chance, the progress bar and the lose window's percentage.
 #include "games/road_core/road_rules.h"
 
 #include <gtest/gtest.h>
@@ -103,13 +103,11 @@ TEST(RoadRules, TheBarLeavesTheLastBitForTheWin) {
     EXPECT_FLOAT_EQ(ProgressFor(3, 0, 1.0f), 0.0f);
 }
 
-TEST(RoadRules, TheResultTexts) {
-    EXPECT_EQ(WinText(7, "Level", "Passed"), "Level  7  Passed");
-    EXPECT_EQ(WinText(7, "", ""), "Level   7   Completed");
-    EXPECT_EQ(PercentText(0.57f, "Completed"), "57% Completed");
-    EXPECT_EQ(PercentText(0.199f, "Completed"), "19% Completed") << "truncated, not rounded";
-    EXPECT_EQ(PercentText(0.95f, ""), "95% Completed");
-    EXPECT_EQ(PercentText(0.0f, "пройдено"), "0% пройдено");
+TEST(RoadRules, TheLoseWindowShowsTheBarAsAWholePercentage) {
+    EXPECT_EQ(PercentCompleted(0.57f), 57) << "0.57f * 100 rounds to 57 in floats";
+    EXPECT_EQ(PercentCompleted(0.199f), 19) << "truncated, not rounded";
+    EXPECT_EQ(PercentCompleted(0.95f), 95);
+    EXPECT_EQ(PercentCompleted(0.0f), 0);
 }
 
 }  // namespace
