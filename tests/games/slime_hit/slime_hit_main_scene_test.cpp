@@ -185,6 +185,38 @@ TEST_F(SlimeHitInMainScene, TheWinPanelLeadsToTheNextLevel) {
     EXPECT_FALSE(game->gameOverWindowWin->activeSelf());
 }
 
+TEST_F(SlimeHitInMainScene, TheNextLevelAfterLevel3BringsAnInterstitialAndAfterLevel4None) {
+    auto interstitials = [this] {
+        size_t n = 0;
+        for (const std::string& call : scene.services.ads.calls()) {
+            n += call.starts_with("ShowInterstitial ");
+        }
+        return n;
+    };
+    for (int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        world.store().SetInt(SlimeHit_Controller::kLevelKey, level);
+        OpenGame();
+        ASSERT_EQ(game->currentLevel, level);
+        while (!game->isGameOver()) {
+            Land(true);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(game->gameOverWindowWin->activeSelf());
+        const size_t before = interstitials();
+        // The advert is watched to its end.
+        if (level == 3) scene.services.ads.QueueShow(platform::AdShowOutcome::Completed);
+        Tap(PixelOf(world, game->gameOverWindowWin->Find("Continue")));
+        runner.RunFrames(3);
+        EXPECT_EQ(interstitials(), before + (level == 3 ? 1 : 0));
+        // Back from the advert, the next level plays.
+        EXPECT_TRUE(RunUntilThrowable());
+        Tap(PixelOf(world, Screen()->Find("Close")));
+        runner.RunFrame();
+        ASSERT_EQ(OpenedGame(), nullptr);
+    }
+}
+
 TEST_F(SlimeHitInMainScene, ALossWithoutTheOfferStartsTheLevelAgain) {
     OpenGame();
     game->slimeHitSecondChanceTBI->available = false;
