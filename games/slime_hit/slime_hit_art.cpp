@@ -14,6 +14,7 @@
 #include "engine/render/shader_names.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "games/common/mini_game_content.h"
 
 namespace slime_hit {
 namespace {
@@ -58,18 +59,6 @@ std::shared_ptr<engine::Mesh> StuckBlobMesh(float radius) {
     dome.RecalculateNormals();
     dome.RecalculateBounds();
     return std::make_shared<engine::Mesh>(std::move(dome));
-}
-
-std::shared_ptr<engine::Mesh> GradientQuad() {
-    auto mesh = std::make_shared<engine::Mesh>();
-    const glm::vec3 vertices[] = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
-    const uint32_t triangles[] = {0, 1, 2, 0, 2, 3};
-    const glm::vec4 colors[] = {glm::vec4(1.0f), glm::vec4(1.0f), glm::vec4(1.0f), glm::vec4(1.0f)};
-    mesh->SetVertices(vertices);
-    mesh->SetTriangles(triangles);
-    mesh->SetColors(colors);
-    mesh->RecalculateNormals();
-    return mesh;
 }
 
 // ---- textures --------------------------------------------------------------------------------
@@ -271,7 +260,7 @@ std::shared_ptr<SlimeHitArt> MakeSlimeHitArt(int countParts, float distance) {
     art->slimeBasicMesh = std::make_shared<engine::Mesh>(engine::MakeDome(0.5f, 48, 14));
     art->blobMesh = BlobMesh(kBlobRadius);
     art->stuckBlobMesh = StuckBlobMesh(kBlobRadius * 0.9f);
-    art->backgroundQuad = GradientQuad();
+    art->backgroundQuad = minigame::GradientQuad();
 
     art->disc = Picture("SlimeHitDisc", 128, [](glm::vec2 p) { return InDisc(p, 0.96f); });
     art->ring = Picture("SlimeHitRing", 128, [](glm::vec2 p) {

@@ -23,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_root.h"
+#include "games/common/mini_game_content.h"
 #include "games/common/mini_game_outside.h"
 #include "games/slime_hit/slime_hit_art.h"
 #include "games/slime_hit/slime_hit_btn_game.h"
@@ -48,19 +49,6 @@ constexpr float kBackgroundDistance = 80.0f;
 constexpr float kSlimeOverlap = 0.06f;
 constexpr float kSlimeDepth = 0.85f;  // how far the dome bulges toward the player, as a share
 constexpr int kUiHeight = 1280;
-
-engine::AudioSource* AddSound(Object& parent, const std::string& name, engine::World& world,
-                              std::shared_ptr<const engine::AudioClip> clip = nullptr) {
-    auto* source = parent.CreateChild(name)->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    const std::string path = "Sounds/" + name;
-    if (!clip && world.resources().Has<engine::AudioClip>(path)) {
-        clip = world.resources().Load<engine::AudioClip>(path);
-    }
-    // Without the generated sounds (tests, tools) the game plays silently.
-    if (clip) source->SetClip(std::move(clip));
-    return source;
-}
 
 engine::ParticleSystem* AddParticles(Object& object, const SlimeHitArt& art) {
     auto* particles = object.AddComponent<engine::ParticleSystem>();
@@ -154,8 +142,7 @@ void BuildCamera(Object& root, SlimeHit_ColorsController& colors, const SlimeHit
     colors.backgroundGradient = filter;
 }
 
-void BuildEffects(Object& root, SlimeHit_Controller& game, const SlimeHitArt& art,
-                  engine::World& world) {
+void BuildEffects(Object& root, SlimeHit_Controller& game, const SlimeHitArt& art) {
     Object* splash = root.CreateChild("ParticleHit");
     engine::ParticleSystem* hit = AddParticles(*splash, art);
     hit->main.duration = 0.6f;
@@ -191,9 +178,12 @@ void BuildEffects(Object& root, SlimeHit_Controller& game, const SlimeHitArt& ar
     }
 
     Object* sounds = root.CreateChild("Sounds");
-    game.soundHit = AddSound(*sounds, "slime_hit_splat", world, art.soundHit);
-    game.soundWin = AddSound(*sounds, "win", world);
-    game.soundLose = AddSound(*sounds, "fail", world);
+    // The splat is the game's own; the jingles are the generated ones every game shares.
+    game.soundHit = sounds->CreateChild("Splat")->AddComponent<engine::AudioSource>();
+    game.soundHit->playOnAwake = false;
+    game.soundHit->SetClip(art.soundHit);
+    game.soundWin = minigame::AddSound(*sounds, "Win", "win");
+    game.soundLose = minigame::AddSound(*sounds, "Lose", "fail");
 }
 
 // The components that run the game, on one object that is always there.
@@ -229,7 +219,7 @@ void BuildWorld(engine::World& world, const Controllers& controllers,
         point->transform().SetLocalPosition(rebounds[i]);
         game.reboundPositions.push_back(point);
     }
-    BuildEffects(*root, game, *content.art, world);
+    BuildEffects(*root, game, *content.art);
     // Built round the origin, then moved as a whole.
     root->transform().SetLocalPosition(kWorldPlace);
 }
