@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "core/language_text.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class World;

@@ -1,7 +1,8 @@
 #pragma once
 // The selection screen as the other rooms see it. A mini-game that takes the screen closes the
 // selection panels and hides the screen's video-reward ("plus") buttons; closing the game brings
-// the player back to the mini-games' list. catalogue::ZodSelect and catalogue::PlusController
+// the player back to the mini-games' list; the play screen's back button returns to the panel its
+// slime came from. catalogue::ZodSelect and catalogue::PlusController
 // implement these, reached through Instance() and tested for presence.
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     // change-texture window is offered as well (a camera shot), not for a picked picture.
     virtual void LoadGame_Mode5(std::shared_ptr<engine::Texture2D> tex,
                                 bool isCanChangeTextureInSettings) = 0;
+    // The selection screen again, on the panel the slime on the play screen was chosen from.
+    virtual void BackToSelection() = 0;
 };
 
 class PlusButtonsApi : public engine::Component {

@@ -18,6 +18,16 @@ void CustomCurrencyLI::InitLockItem() {
     currencyIcon->gameObject().SetActive(useCurrecnyIcon);
 }
 
+void CustomCurrencyLI::Configure(const core::LockItemSettings& settings) {
+    LockItem::Configure(settings);
+    currencyType = settings.currencyType;
+}
+
+void CustomCurrencyLI::SetWidgets(const core::LockItemWidgets& widgets) {
+    LockItem::SetWidgets(widgets);
+    currencyIcon = widgets.currencyIcon;
+}
+
 void CustomCurrencyLI::ShowLockDialog() {
     if (currencyType == core::CurrencyType::Money) {
         LockItem::ShowLockDialog();

@@ -18,6 +18,8 @@ public:
     void Start() override { InitLockItem(); }
 
     void InitLockItem() override;
+    void Configure(const core::LockItemSettings& settings) override;
+    void SetWidgets(const core::LockItemWidgets& widgets) override;
     void ShowLockDialog() override;
     // A crystal item is paid in crystals.
     void Buy() override;

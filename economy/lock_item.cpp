@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* kUnlockAllKey = "All_LockItem_Unlock";
 
+// The state is written only when it changes what the key reads: a locked item that was never
+// touched leaves no key behind, however often it is initialised.
+void StoreUnlocked(engine::KeyValueStore& store, const std::string& key, bool unlocked) {
+    const int value = unlocked ? 1 : 0;
+    if (store.GetInt(key, 0) != value) store.SetInt(key, value);
+}
+
 void SetParentShown(const engine::Handle<engine::Label>& label, bool shown) {
     if (label && label->gameObject().parent()) label->gameObject().parent()->SetActive(shown);
 }
@@ -47,6 +54,23 @@ void LockItem::OnDisable() {
         if (wallet->currentLockItem == this) wallet->ClearLockItem();
     }
     core::AdMobApi::OnRewardedVideoShown_DontClear.Remove(this, "InitLockItem");
+}
+
+void LockItem::Configure(const core::LockItemSettings& settings) {
+    categoryName = settings.categoryName;
+    itemPrefPrefix = settings.itemPrefPrefix;
+    typeLock = settings.typeLock;
+    lockOnStart = settings.lockOnStart;
+    useGlobalLock = settings.useGlobalLock;
+    itemIndex = settings.itemIndex;
+    price = settings.price;
+    startCountAds = settings.countADS;
+}
+
+void LockItem::SetWidgets(const core::LockItemWidgets& widgets) {
+    localLockUI = widgets.localLockUI;
+    priceLabel = widgets.priceLabel;
+    currentCountAdsLabelUI = widgets.countAdsLabel;
 }
 
 void LockItem::InitLockItem() {
@@ -105,7 +129,7 @@ void LockItem::Unlock() {
     // Only a change counts: the refreshes after every video unlock open items again.
     const bool opens = !available || store.GetInt(UnlockKey()) != 1;
     available = true;
-    store.SetInt(UnlockKey(), 1);
+    StoreUnlocked(store, UnlockKey(), true);
     UpdateLockUI(true);
     core::AdMobApi::OnRewardedVideoShown.Remove(this, kUnlockHandler);
     if (opens) OnLockItemUnlock.Raise();
@@ -114,7 +138,7 @@ void LockItem::Unlock() {
 void LockItem::Lock() {
     if (!numbered()) return;
     available = false;
-    world().store().SetInt(UnlockKey(), 0);
+    StoreUnlocked(world().store(), UnlockKey(), false);
     UpdateLockUI(false);
 }
 
@@ -129,7 +153,7 @@ void LockItem::UpdateCountAdsLabel() {
         currentCountAdsLabelUI->text = std::to_string(currentCountAds);
         available = false;
     }
-    world().store().SetInt(UnlockKey(), available ? 1 : 0);
+    StoreUnlocked(world().store(), UnlockKey(), available);
     UpdateLockUI(available);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/lock_item_api.h"
 #include "core/reward_types.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -17,7 +18,7 @@ namespace economy {
 
 class RewardedVideoController;
 
-class LockItem : public engine::Component {
+class LockItem : public core::LockItemApi {
 public:
     // The key of an item's Unlock among the handlers of the next completed video.
     static constexpr const char* kUnlockHandler = "Unlock";
@@ -54,9 +55,13 @@ public:
     void OnDisable() override;
 
     // Reads the state from the store; also run after every rewarded video.
-    virtual void InitLockItem();
+    void InitLockItem() override;
     // The item's press.
-    virtual void ShowLockDialog();
+    void ShowLockDialog() override;
+    void Configure(const core::LockItemSettings& settings) override;
+    void SetWidgets(const core::LockItemWidgets& widgets) override;
+    bool IsAvailable() const override { return available; }
+    int ItemIndex() const override { return itemIndex; }
     virtual void Buy();
     // One completed video for a Simple item, or the purchase of a Shop item.
     void Unlock();

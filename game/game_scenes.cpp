@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
 #include "engine/ui/ui_root.h"
+#include "game/catalogue_content.h"
 #include "game/main_scene.h"
 #include "game/painter_scenes.h"
 #include "games/glass/glass_content.h"
@@ -49,6 +50,7 @@ void RegisterScenes(engine::World& world) {
                                     services::CreateSoundPlayer(w);
                                 }});
     slime_hit::RegisterSlimeHit(world, engine::DataFolder(), MoneyWhenAlone);
+    RegisterCatalogue(world, engine::DataFolder());
 }
 
 }  // namespace game

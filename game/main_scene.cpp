@@ -1,15 +1,22 @@
 #include "game/main_scene.h"
 
 #include "ads/ads_objects.h"
+#include "catalogue/catalogue_table.h"
 #include "catalogue/loading_screen.h"
+#include "catalogue/selection_scene.h"
 #include "core/language_texts.h"
 #include "core/ui_kit.h"
 #include "economy/achievements/achieve_manager.h"
 #include "economy/bonus/bonus_panel_ui.h"
+#include "economy/custom_currency_li.h"
+#include "economy/rewarded_video_controller.h"
 #include "economy/ui/economy_ui.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_root.h"
 #include "game/painter_scenes.h"
+#include "game/catalogue_content.h"
+#include "game/mini_game_list.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
 #include "games/paint_pop/paint_pop_content.h"
@@ -79,6 +86,31 @@ void BuildBonus(engine::World& world, engine::Object& ui, slime::ZodGame& playSc
     playScreen.screenUi.push_back(layer);
 }
 
+// The selection screen over the play screen, with the mini-games' list; its pages' locks go into
+// the wallet's lock table, one category a page, before the wallet is created.
+void BuildSelection(engine::World& world, engine::Object& ui,
+                    economy::RewardedVideoController& wallet) {
+    const std::shared_ptr<const catalogue::CatalogueTable> table = CatalogueOf(world);
+    catalogue::SelectionOptions options;
+    options.addLock = [](engine::Object& button) -> core::LockItemApi* {
+        return button.AddComponent<economy::CustomCurrencyLI>();
+    };
+    options.games = MiniGameList(world, ui);
+    for (const char* name : {"EconomyBar/CoinVideoButton", "EconomyBar/CrystalVideoButton"}) {
+        if (engine::Object* button = ui.Find(name)) options.plusButtons.emplace_back(button);
+    }
+    const catalogue::SelectionScreen screen =
+        catalogue::BuildSelectionScreen(world, ui, *table, options);
+    for (const catalogue::LockCategory& category : screen.lockCategories) {
+        economy::ListOfList list{category.name, {}};
+        for (core::LockItemApi* item : category.items) {
+            list.listItems.push_back({dynamic_cast<economy::LockItem*>(item)});
+        }
+        wallet.lockItems.push_back(std::move(list));
+    }
+    wallet.noLockItems = false;
+}
+
 }  // namespace
 
 void BuildMainScene(engine::World& world, engine::Scene&) {
@@ -90,19 +122,26 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     engine::Object* slimeObject = slime::BuildSlime(world, {.activateAtStart = false});
     engine::Object* ui = world.CreateObject("UI Root");
     ui->AddComponent<engine::UIRoot>()->manualHeight = kUiHeight;
-    economy::BuildEconomyUi(world, *ui);
+    economy::RewardedVideoController& wallet = economy::BuildEconomyUi(world, *ui);
     economy::BuildAchievements(world, *ui);
-    // Until the selection screen exists, the game opens straight onto the play screen.
+    // The game opens on the selection screen, whose list holds the mini-games; without a
+    // catalogue, straight on the play screen with the games' buttons in its corner.
+    const bool hasCatalogue = CatalogueOf(world) != nullptr;
     slime::ZodGame* playScreen =
-        slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = true});
+        slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = !hasCatalogue});
     BuildBonus(world, *ui, *playScreen);
     BuildPainterOnSlime(world, *ui, *slimeObject);
     BuildPhotoBoothInMainScene(world, *ui);
-    helix::BuildHelixInMainScene(world, *ui);
-    glass::BuildGlassButton(world, *ui);
-    slime_road::BuildRadazEzuvButton(world, *ui);
-    paint_pop::BuildPaintPopButton(world, *ui);
-    slime_hit::BuildSlimeHitButton(world, *ui);
+    if (hasCatalogue) {
+        BuildSelection(world, *ui, wallet);
+    } else {
+        engine::log::Error("The game has no catalogue; it opens on the play screen");
+        helix::BuildHelixInMainScene(world, *ui);
+        glass::BuildGlassButton(world, *ui);
+        slime_road::BuildRadazEzuvButton(world, *ui);
+        paint_pop::BuildPaintPopButton(world, *ui);
+        slime_hit::BuildSlimeHitButton(world, *ui);
+    }
     BuildLoadingScreen(world);
 }
 

@@ -11,6 +11,16 @@ void Lava::Start() {
     smr = gameObject().GetComponent<engine::SkinnedMeshRenderer>();
 }
 
+void Lava::OnDisable() {
+    value = 0;
+    directionUP = false;
+    if (!smr) smr = gameObject().GetComponent<engine::SkinnedMeshRenderer>();
+    // Only the renderer's own copy ever glows; a slime that has none has nothing to darken.
+    if (smr && smr->renderedMaterial() != smr->sharedMaterial().get()) {
+        smr->material()->SetColor("_EmissionColor", {0, 0, 0, 1});
+    }
+}
+
 void Lava::Update() {
     const float dt = world().time().deltaTime;
     if (directionUP) {

@@ -1,6 +1,6 @@
 #pragma once
-// The lava kinds' glow: the slime's emission ramps up for a second and down for a second, for as
-// long as the slime lives.
+// The lava slimes' glow: the slime's emission ramps up for a second and down for a second while
+// the component is enabled; switched off, the slime is dark again. One slime has at most one.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -18,6 +18,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 };
 
 }  // namespace slime

@@ -61,10 +61,12 @@ void SlimeSettings::SetSettings(int num) {
     onSettingsWasChanged.Raise();
     const bool lava = std::find(std::begin(kLavaSlimeKinds), std::end(kLavaSlimeKinds), num) !=
                       std::end(kLavaSlimeKinds);
-    // One glow is enough: a second would fight the first over the same colour.
-    if (lava && deformer && !deformer->gameObject().GetComponent<Lava>()) {
-        deformer->gameObject().AddComponent<Lava>();
-    }
+    // One glow at most, and only on a lava kind: a second would fight the first over the same
+    // colour, and a plain slime after a lava one must be dark.
+    if (!deformer) return;
+    Lava* glow = deformer->gameObject().GetComponent<Lava>();
+    if (lava && !glow) glow = deformer->gameObject().AddComponent<Lava>();
+    if (glow) glow->SetEnabled(lava);
 }
 
 void SlimeSettings::SetCurrentSettings() {

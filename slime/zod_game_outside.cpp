@@ -2,6 +2,7 @@
 
 #include "core/achievements_api.h"
 #include "core/language_texts.h"
+#include "core/selection_api.h"
 #include "core/wallet_api.h"
 
 namespace slime::outside {
@@ -16,9 +17,9 @@ void CountPlayTimeInSlimeGame() {
     }
 }
 
-void OpenAchievementsWindow() {
-    if (core::AchievementsApi* achievements = core::AchievementsApi::Instance()) {
-        achievements->OpenAchievementsWindow();
+void BackToSelection() {
+    if (core::SelectionScreenApi* selection = core::SelectionScreenApi::Instance()) {
+        selection->BackToSelection();
     }
 }
 

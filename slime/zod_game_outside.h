@@ -11,8 +11,8 @@ namespace slime::outside {
 void ShowCoinCounter();
 // Play time from now on counts as time with the slime.
 void CountPlayTimeInSlimeGame();
-// The achievements window, once its entries are built (a press before then does nothing).
-void OpenAchievementsWindow();
+// The selection screen again, on the panel the slime was chosen from.
+void BackToSelection();
 // The text of key in the player's language; the fallback while the game has no texts.
 std::string Text(std::string_view key, std::string_view fallback);
 

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_panel.h"
 #include "slime/bonus_star.h"
 #include "slime/color_wheel_picker.h"
+#include "slime/slime_stage.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
 #include "slime/zod_game_content.h"
@@ -211,15 +212,15 @@ void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
         core::AddPicture(music->gameObject(), "Icon", "icon_sound_on", {0, 4}, {60, 60}, 2);
 }
 
-// Under the left half of the row, clear of the games button; the achievements live on this
-// screen until the selection screen takes them.
-void BuildAchievementsButton(Object& screen, ZodGame& game) {
+// Under the left half of the row: back to the selection screen's panel the slime came from.
+void BuildBackButton(Object& screen, ZodGame& game) {
     engine::Button* button =
-        core::AddButton(screen, "BtnAchievements", "button_orange", {-213, -104}, {258, 84}, 1);
-    core::OnClick(*button, game, outside::OpenAchievementsWindow);
-    core::AddPicture(button->gameObject(), "Icon", "icon_star", {-94, 4}, {48, 48}, 2);
-    TableText(game, button->gameObject(), "Caption", "Achievements_Button", "Achievements", {24, 4},
-              {176, 56}, 26, 2, glm::vec4(1));
+        core::AddButton(screen, "BtnBack", "button_blue", {-213, -104}, {258, 84}, 1);
+    core::OnClick(*button, game, outside::BackToSelection);
+    game.btnBackUI = &button->gameObject();
+    core::AddPicture(button->gameObject(), "Icon", "icon_arrow_left", {-94, 4}, {48, 48}, 2);
+    TableText(game, button->gameObject(), "Caption", "Catalogue_Back", "Back", {24, 4}, {176, 56},
+              30, 2, glm::vec4(1));
 }
 
 void BuildScreenUi(engine::World& world, Object& uiRoot, ZodGame& game) {
@@ -231,7 +232,7 @@ void BuildScreenUi(engine::World& world, Object& uiRoot, ZodGame& game) {
     panel->size = {720, 100};
     game.screenUi.push_back(screen);
     BuildButtons(world, *screen, game);
-    BuildAchievementsButton(*screen, game);
+    BuildBackButton(*screen, game);
     BuildColorPanel(world, *screen, game);
     BuildSettingsPanel(*screen, game);
     BuildSoundPanel(world, *screen, game);
@@ -306,6 +307,7 @@ ZodGame* BuildPlayScreen(engine::World& world, Object& uiRoot, Object& slime,
     Object* object = world.CreateObject("ZodGame");
     Object* stars = world.CreateObject("PlayScreenObjects");
     auto* game = object->AddComponent<ZodGame>();
+    object->AddComponent<SlimeStage>()->game = game;
     game->activeGameItem = &slime;
     game->playObjects = stars;
     // Above the slime's rim, left and right, clear of the top bar.

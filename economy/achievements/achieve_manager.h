@@ -24,17 +24,9 @@ class World;
 
 namespace economy {
 
-// The four slime catalogues whose bought slimes count for an achievement.
-enum class SlimeCatalogue { Basic, Volume, Other4, Cosmic };
-
-// How many enabled slimes of a catalogue start locked, and how many of them are open now.
-struct SlimeLockCounts {
-    int totalLockItems = 0;
-    int availableItems = 0;
-};
-
-// The catalogue's answer; nullopt when it cannot count (its loader is not there).
-using SlimeLockCounter = std::function<std::optional<SlimeLockCounts>(SlimeCatalogue)>;
+using core::SlimeCatalogue;
+using core::SlimeLockCounter;
+using core::SlimeLockCounts;
 
 class AchieveManager final : public core::AchievementsApi {
 public:
@@ -47,8 +39,8 @@ public:
     engine::Handle<engine::Object> achievementsWindow;
     std::shared_ptr<engine::Sprite> spriteMoney;
     std::shared_ptr<engine::Sprite> spriteCrystal;
-    // Set by the scene once the catalogue exists; without it the bought-slime entries keep their
-    // table targets.
+    // Set by the catalogue's OptimHelper once its pages exist; without it the bought-slime
+    // entries keep their table targets.
     SlimeLockCounter slimeLockCounter;
     engine::Handle<Achieve> tempAchieve;
 
@@ -64,6 +56,9 @@ public:
     Achieve* GetAchieveWithType(core::TypeAchive type);
 
     void OpenAchievementsWindow() override;
+    void SetSlimeLockCounter(SlimeLockCounter counter) override {
+        slimeLockCounter = std::move(counter);
+    }
     void CloseAchievementsWindow();
     void CheckAllSlimesLockItems();
     // Targets at 20 % steps of the catalogue's locked slimes, progress the open ones.

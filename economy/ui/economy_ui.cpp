@@ -22,14 +22,14 @@ std::shared_ptr<const engine::AudioClip> Sound(engine::World& world, const char*
 
 }  // namespace
 
-void BuildEconomyUi(engine::World& world, engine::Object& uiRoot) {
+RewardedVideoController& BuildEconomyUi(engine::World& world, engine::Object& uiRoot) {
     // One batch, so every component is made after all the scene values are set.
     world.BeginConstruction();
     engine::Object* economy = world.CreateObject("Economy");
     auto* wallet = economy->AddComponent<RewardedVideoController>();
     wallet->currency = kStartCoins;
     wallet->useCustomCurrency = true;
-    // The catalogue fills the lock table when it comes into the scene.
+    // The scene turns the lock table on when it has a catalogue to fill it.
     wallet->noLockItems = true;
     wallet->successSound = Sound(world, "win");
     wallet->denySound = Sound(world, "fail");
@@ -54,6 +54,7 @@ void BuildEconomyUi(engine::World& world, engine::Object& uiRoot) {
             if (root) core::ShowToast(*root, ui::Text(ui::EconomyText::NoVideoReady));
         });
     world.EndConstruction();
+    return *wallet;
 }
 
 }  // namespace economy

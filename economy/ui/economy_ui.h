@@ -9,6 +9,9 @@ class World;
 
 namespace economy {
 
-void BuildEconomyUi(engine::World& world, engine::Object& uiRoot);
+class RewardedVideoController;
+
+// Returns the wallet, whose lock table the scene fills before the scene is created.
+RewardedVideoController& BuildEconomyUi(engine::World& world, engine::Object& uiRoot);
 
 }  // namespace economy

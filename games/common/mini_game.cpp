@@ -75,8 +75,10 @@ void MiniGame::CloseFrame() {
     }
     outside::ShowPlusButtons(true);
     Show(btnGame, true);
-    // With no selection screen yet, closing a game goes back to the play screen as it was.
+    // The play screen as it was; a game opened from the selection screen's list goes back to the
+    // list.
     outside::ResumePlayScreen();
+    if (!outside::PlayScreenOpen()) outside::ReturnToGamesList();
     if (!info_.scene.empty()) world().scenes().UnloadScene(info_.scene);
 }
 

@@ -5,6 +5,8 @@
 #include "core/crystal_api.h"
 #include "core/language_texts.h"
 #include "core/play_screen_api.h"
+#include "core/selection_api.h"
+#include "core/slime_stage_api.h"
 #include "core/wallet_api.h"
 
 namespace minigame::outside {
@@ -51,12 +53,31 @@ void ResumePlayScreen() {
     if (core::PlayScreenApi* playScreen = core::PlayScreenApi::Instance()) playScreen->Resume();
 }
 
-void ShowPlusButtons(bool /*show*/) {
-    // PlusController.ShowPlusButtons / HidePlusButtons.
+bool PlayScreenOpen() {
+    const core::SlimeStageApi* stage = core::SlimeStageApi::Instance();
+    return stage && stage->IsPlayScreenOpen();
+}
+
+void ShowPlusButtons(bool show) {
+    core::PlusButtonsApi* plus = core::PlusButtonsApi::Instance();
+    if (!plus) return;
+    if (show) {
+        plus->ShowPlusButtons();
+    } else {
+        plus->HidePlusButtons();
+    }
 }
 
 void CloseSelection() {
-    // ZodSelect.selectContainer hidden; ZodSelect.CloseSelects().
+    if (core::SelectionScreenApi* selection = core::SelectionScreenApi::Instance()) {
+        selection->CloseSelection();
+    }
+}
+
+void ReturnToGamesList() {
+    if (core::SelectionScreenApi* selection = core::SelectionScreenApi::Instance()) {
+        selection->OpenSelectContainer();
+    }
 }
 
 void AllowRatePrompt(bool /*allowed*/) {

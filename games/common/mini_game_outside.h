@@ -24,13 +24,15 @@ void CountPlayTime(PlayTimeKind kind);
 // pays until it is brought back as it was.
 void SuspendPlayScreen();
 void ResumePlayScreen();
+bool PlayScreenOpen();
 
-// The main scene around a game: its plus buttons, selection panels and rate prompt. These rooms
-// are not part of the game yet; each call names what it stands for, so connecting them is one
-// line each.
+// The main scene around a game: its plus buttons, selection panels and rate prompt. The rate
+// prompt is not part of the game yet; its call names what it stands for.
 void ShowPlusButtons(bool show);
 // Hides the selection screen's container and closes its panels.
 void CloseSelection();
+// The selection screen again, on the mini-games' list the game was opened from.
+void ReturnToGamesList();
 void AllowRatePrompt(bool allowed);
 
 }  // namespace minigame::outside

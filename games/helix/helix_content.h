@@ -22,7 +22,9 @@ inline constexpr const char* kHelixScene = "Helix";
 void RegisterHelix(engine::World& world, const std::filesystem::path& dataFolder);
 
 // Builds the game, hidden, into the scene being built: its 3-D objects at the scene's root, its
-// screen under uiRoot, and the games-menu button BtnGame under uiRoot that opens it.
-HelixGame* BuildHelixInMainScene(engine::World& world, engine::Object& uiRoot);
+// screen under uiRoot, and the games-menu button BtnGame that opens it, in the middle of the
+// games list's menuCard, or in uiRoot's corner when there is no list.
+HelixGame* BuildHelixInMainScene(engine::World& world, engine::Object& uiRoot,
+                                 engine::Object* menuCard = nullptr);
 
 }  // namespace helix

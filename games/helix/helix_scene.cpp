@@ -289,11 +289,11 @@ HelixGame* BuildController(engine::World& world, const HelixContent& content) {
 }
 
 // A little tower on the games-menu button: three rings round a column.
-void BuildGameButton(engine::Object& uiRoot, HelixGame& game, const HelixArt& art) {
-    engine::Button* button = core::AddButton(uiRoot, "BtnGame", art.disc, {0, 0}, glm::vec2(124.0f),
-                                             20, glm::vec4(0.24f, 0.74f, 0.64f, 1.0f));
+engine::Button* BuildGameButton(engine::Object& parent, HelixGame& game, const HelixArt& art) {
+    engine::Button* button =
+        core::AddButton(parent, "BtnGame", art.disc, {0, 16}, glm::vec2(124.0f), 20,
+                        glm::vec4(0.24f, 0.74f, 0.64f, 1.0f));
     core::OnClick(*button, game, [&game] { game.BtnGame(); });
-    core::PinToSafeArea(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 180.0f));
     Object& face = button->gameObject();
     game.btnGame = &face;
     core::AddPicture(face, "Column", art.panel, {0, 0}, glm::vec2(22.0f, 80.0f), 21,
@@ -305,8 +305,7 @@ void BuildGameButton(engine::Object& uiRoot, HelixGame& game, const HelixArt& ar
     }
     core::AddPicture(face, "Ball", art.disc, {18, 40}, glm::vec2(20.0f), 23,
                      glm::vec4(1.0f, 0.35f, 0.45f, 1.0f));
-    core::AddText(face, "Caption", "Helix", {0, -84}, glm::vec2(140.0f, 36.0f), 26.0f, 21,
-                  glm::vec4(0.16f, 0.17f, 0.24f, 0.85f));
+    return button;
 }
 
 // Opens the game as the scene starts, for the scene that holds nothing else.
@@ -346,12 +345,21 @@ void RegisterHelix(engine::World& world, const std::filesystem::path& dataFolder
     });
 }
 
-HelixGame* BuildHelixInMainScene(engine::World& world, engine::Object& uiRoot) {
+HelixGame* BuildHelixInMainScene(engine::World& world, engine::Object& uiRoot,
+                                 engine::Object* menuCard) {
     const std::shared_ptr<const HelixContent> content = ContentOf(world);
     if (!content) return nullptr;
     HelixGame* game = BuildController(world, *content);
     BuildHelixScreen(world, uiRoot, *game, *content);
-    BuildGameButton(uiRoot, *game, *content->art);
+    if (menuCard) {
+        BuildGameButton(*menuCard, *game, *content->art);
+    } else {
+        // A scene without a games list keeps the button in the corner, captioned.
+        engine::Button* button = BuildGameButton(uiRoot, *game, *content->art);
+        core::PinToSafeArea(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 180.0f));
+        core::AddText(button->gameObject(), "Caption", "Helix", {0, -84}, glm::vec2(140.0f, 36.0f),
+                      26.0f, 21, glm::vec4(0.16f, 0.17f, 0.24f, 0.85f));
+    }
     return game;
 }
 

@@ -352,6 +352,9 @@ TEST_F(DailyRewardsTest, TheCellsOfEveryOpeningAreTheSameSeven) {
 
 TEST_F(DailyRewardsTest, TheBonusButtonOpensThePanelAndTheCalendarOverIt) {
     server.SetDate(HttpDate(Local(2027, 1, 2, 10, 0, 0)));
+    // The button is the play screen's.
+    ASSERT_TRUE(scene.OpenPlayScreen());
+    runner.RunFrames(2);
     scene.Tap({115, 1130});
     EXPECT_TRUE(calendar->dailyRewardContainer->activeInHierarchy());
     EXPECT_TRUE(ClaimEnabled());

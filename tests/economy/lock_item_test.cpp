@@ -72,18 +72,20 @@ TEST_F(LockItemTest, ItemsEnabledInAnyOrderRelativeToTheWalletNeverUnlockTheWron
             [&](GameRun& r) {
                 if (itemsFirst) makeTable(r);
             });
+        // A locked item leaves its key as it found it (absent): only an open one is written.
         EXPECT_FALSE(standalone->available);
-        EXPECT_EQ(run.world.store().GetInt("lockitem_0", -1), 0);
+        EXPECT_FALSE(run.world.store().HasKey("lockitem_0"));
         // Three entries are fewer than the seven multipliers: numbers start at 2.
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(table[i]->itemIndex, 2 + i);
             EXPECT_EQ(table[i]->available, i == 0);
-            EXPECT_EQ(run.world.store().GetInt("lockitem_" + std::to_string(2 + i), -1), i == 0);
+            EXPECT_EQ(run.world.store().GetInt("lockitem_" + std::to_string(2 + i), -1),
+                      i == 0 ? 1 : -1);
         }
         table[1]->gameObject().SetActive(false);
         table[1]->gameObject().SetActive(true);
         EXPECT_FALSE(table[1]->available);
-        EXPECT_EQ(run.world.store().GetInt("lockitem_0", -1), 0);
+        EXPECT_FALSE(run.world.store().HasKey("lockitem_0"));
     }
 }
 

@@ -38,6 +38,7 @@ public:
     void CloseSelection() override {}
     void CloseSelects() override {}
     void OpenSelectContainer() override {}
+    void BackToSelection() override {}
     void LoadGame_Mode5(std::shared_ptr<engine::Texture2D> tex, bool canChange) override {
         loads.push_back({tex, canChange});
         worn = std::move(tex);
@@ -53,6 +54,7 @@ public:
     }
     void SetLevel(core::TypeAchive, int) override {}
     void OpenAchievementsWindow() override {}
+    void SetSlimeLockCounter(core::SlimeLockCounter) override {}
 };
 
 class BoothFixture : public test_support::HeadlessTest {

@@ -19,8 +19,10 @@ using touch_coins::ScheduledTouchCoins;
 // The main scene's start balance.
 constexpr int kStartCoins = 300;
 
-// Pixels of the default 720 × 1280 window: the middle of the slime, held for 600 frames.
-constexpr const char* kScript = R"(# one finger on the slime for ten seconds
+// Pixels of the default 720 × 1280 window: the first slime of the selection screen's first page,
+// then the middle of the slime, held for 600 frames.
+constexpr const char* kScript = R"(# a free slime picked, then one finger on it for ten seconds
+5 tap 135 770
 20 down 0 360 640
 620 up 0 360 640
 )";

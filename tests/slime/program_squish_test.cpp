@@ -22,7 +22,7 @@ TEST(ProgramSquish, TenSecondsOnTheSlimeEndInTheSaveFile) {
     // The middle of the slime in the default 720 x 1280 window, held from frame 20 to frame 620.
     ASSERT_TRUE(
         program.Run({"--headless", "--fixed-dt", "0.016666667", "--seed", "1", "--frames", "700"},
-                    "20 down 0 360 640\n620 up 0 360 640\n"));
+                    "5 tap 135 770\n20 down 0 360 640\n620 up 0 360 640\n"));
 
     // Held from the frame it comes down to the frame it lifts, both included.
     const int touchCoins = touch_coins::ScheduledTouchCoins(601);

@@ -21,13 +21,14 @@ TEST_F(SlimeSceneFixture, LavaKindsGlowOnlyWhileThePlayScreenListensAndOnlyOnce)
     int changes = 0;
     settings->onSettingsWasChanged.Add(nullptr, "play screen", [&] { ++changes; });
     settings->SetSettings(52);
-    settings->SetSettings(53);
     settings->SetSettings(1);
+    settings->SetSettings(53);
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(slime.GetComponents<slime::Lava>().size(), 1u);
 
-    // The glow ramps 0 -> 1 -> 0 over two seconds, whatever the slime wears next.
+    // The glow ramps 0 -> 1 -> 0 over two seconds at 1/60 s a frame.
     auto* lava = slime.GetComponent<slime::Lava>();
+    ASSERT_TRUE(lava->enabled());
     runner.RunFrames(60);
     const float up = lava->value;
     runner.RunFrames(60);
@@ -37,6 +38,13 @@ TEST_F(SlimeSceneFixture, LavaKindsGlowOnlyWhileThePlayScreenListensAndOnlyOnce)
     const glm::vec4 glow = deformer->smr->material()->GetColor("_EmissionColor");
     EXPECT_NEAR(glow.r, lava->value, 1e-6f);
     EXPECT_EQ(glow.a, 1.0f);
+
+    // A plain slime after it is dark, and stays so.
+    settings->SetSettings(1);
+    EXPECT_FALSE(lava->enabled());
+    runner.RunFrames(30);
+    EXPECT_EQ(deformer->smr->material()->GetColor("_EmissionColor"), glm::vec4(0, 0, 0, 1));
+    EXPECT_EQ(slime.GetComponents<slime::Lava>().size(), 1u);
 }
 
 TEST(StandardShaderUtils, OpaqueModeSetsBlendDepthKeywordsAndQueue) {

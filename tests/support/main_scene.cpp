@@ -1,5 +1,6 @@
 #include "tests/support/main_scene.h"
 
+#include "catalogue/zod_select.h"
 #include "game/game_scenes.h"
 
 namespace test_support {
@@ -15,6 +16,22 @@ MainScene::MainScene(engine::WorldConfig config)
     if (world.scenes().LoadSceneNow(game::kMainScene)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "the main scene \"" << game::kMainScene << "\" is not registered";
+}
+
+::testing::AssertionResult MainScene::OpenPlayScreen() {
+    runner.RunFrame();
+    catalogue::ZodSelect* select = catalogue::ZodSelect::Instance();
+    if (!select) return ::testing::AssertionFailure() << "the main scene has no selection screen";
+    select->LoadGame();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult MainScene::OpenGamesList() {
+    catalogue::ZodSelect* select = catalogue::ZodSelect::Instance();
+    if (!select) return ::testing::AssertionFailure() << "the main scene has no selection screen";
+    select->OpenSelectContainer();
+    runner.RunFrames(2);
+    return ::testing::AssertionSuccess();
 }
 
 void MainScene::Tap(glm::vec2 pixel) {

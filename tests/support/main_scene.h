@@ -20,6 +20,11 @@ public:
 
     // Loads the scene of build index 0; fails, saying so, when it is not there.
     ::testing::AssertionResult Open();
+    // After Open: one frame on the selection screen, then the play screen opens on the slime as
+    // the scene built it, as for a player who has picked one.
+    ::testing::AssertionResult OpenPlayScreen();
+    // The selection screen's list of mini-games, as after a tap on its tab.
+    ::testing::AssertionResult OpenGamesList();
 
     // A finger down on one frame and up on the next, then two frames for what the tap opens.
     void Tap(glm::vec2 pixel);

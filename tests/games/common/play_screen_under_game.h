@@ -32,6 +32,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(main.Open());
+        ASSERT_TRUE(main.OpenPlayScreen());
         main.runner.RunFrames(10);
         screen = slime::ZodGame::Instance();
         achievements = economy::AchieveManager::Instance();
@@ -49,6 +50,8 @@ protected:
     // Opens the game as a player does, and fails unless it is open.
     virtual void OpenGame() = 0;
     virtual void CloseGame() = 0;
+    // After the game has closed: the play screen again, as the player gets back to it.
+    virtual void BackToPlayScreen() {}
     // The coins the game itself paid since it opened; they are the only ones allowed.
     virtual int CoinsPaidByTheGame() const = 0;
 
@@ -157,6 +160,7 @@ protected:
 
         CloseGame();
         if (HasFatalFailure()) return;
+        BackToPlayScreen();
         EXPECT_FALSE(screen->IsSuspended());
         EXPECT_TRUE(screen->isStarted);
         for (const auto& part : screen->screenUi) EXPECT_TRUE(part->activeSelf());
@@ -191,7 +195,7 @@ protected:
 private:
     // The play screen's buttons, by object name; each must open or switch nothing under the game.
     static constexpr const char* kPlayScreenButtons[] = {"BtnColor", "BtnSettings", "BtnSounds",
-                                                         "BtnMusic", "BtnAchievements"};
+                                                         "BtnMusic", "BtnBack"};
 
     static bool IsPlayScreenClip(const std::string& clip) {
         return clip.starts_with("squish_") || clip == "coin" || clip == "music_calm";

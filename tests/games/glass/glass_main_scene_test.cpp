@@ -21,7 +21,9 @@
 namespace glass {
 namespace {
 
-constexpr glm::vec2 kGlassButton{488.0f, 112.0f};
+// The glass card's button on the selection screen's games list, and the list's tab.
+constexpr glm::vec2 kGamesTab{592.0f, 1018.0f};
+constexpr glm::vec2 kGlassButton{360.0f, 834.0f};
 constexpr glm::vec2 kCloseButton{78.0f, 1198.0f};
 constexpr glm::vec2 kNextLevelButton{360.0f, 400.0f};
 
@@ -33,6 +35,7 @@ TEST(GlassInTheMainScene, TheGamesMenuOpensItWithItsStepAndClosingGivesBothBack)
     test_support::MainScene main;
     ASSERT_TRUE(main.Open());
     main.runner.RunFrames(2);
+    ASSERT_TRUE(main.OpenGamesList());
     EXPECT_FLOAT_EQ(main.world.time().fixedDeltaTime, 0.02f);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
@@ -54,6 +57,7 @@ TEST(GlassInTheMainScene, ReopeningAfterLeavingMidFadeIsClear) {
     test_support::MainScene main;
     ASSERT_TRUE(main.Open());
     main.runner.RunFrames(2);
+    ASSERT_TRUE(main.OpenGamesList());
     main.Tap(kGlassButton);
     main.runner.RunFrames(3);
     HG_Controller* game = engine::Instance<HG_Controller>::Get();
@@ -86,7 +90,8 @@ TEST(GlassProgram, TheFirstLevelsHintWinsAndTheNextLevelIsStoredWithItsPay) {
         crystalsBefore = save->GetInt("CustomCurrencyValue", 0);
     }
     std::ostringstream script;
-    script << "5 tap " << kGlassButton.x << " " << kGlassButton.y << "\n"
+    script << "2 tap " << kGamesTab.x << " " << kGamesTab.y << "\n"
+           << "5 tap " << kGlassButton.x << " " << kGlassButton.y << "\n"
            << testing::FingerScript(first->hint, 20) << "700 tap " << kNextLevelButton.x << " "
            << kNextLevelButton.y << "\n";
     ASSERT_TRUE(program.Run(

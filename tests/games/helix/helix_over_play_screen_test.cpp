@@ -1,6 +1,7 @@
-// The helix game opened over the play screen in the main scene as the program builds it: while
-// the tower is up, nothing of the play screen can be touched, heard or paid, and once the game is
-// closed the screen is as it was.
+// The helix game opened from the play screen in the main scene as the program builds it (back to
+// the selection screen, its games list, the game's button): while the tower is up, nothing of the
+// play screen can be touched, heard or paid, and once the game is closed and a slime opened again
+// the screen is as it was.
 #include <gtest/gtest.h>
 
 #include "engine/core/instance.h"
@@ -17,6 +18,8 @@ protected:
         ASSERT_NE(helixGame, nullptr);
     }
     void OpenGame() override {
+        Tap(PixelOf(screen->screenUi.front()->Find("BtnBack")));
+        ASSERT_TRUE(main.OpenGamesList());
         Tap(PixelOf(helixGame->btnGame.get()));
         ASSERT_TRUE(helixGame->isStarted());
         passedAtOpen = helixGame->blocksWasPassed();
@@ -24,6 +27,12 @@ protected:
     void CloseGame() override {
         Tap(PixelOf(helixGame->helixGameObjUI->Find("Close")));
         ASSERT_FALSE(helixGame->isStarted());
+    }
+    // Closing goes back to the list; the slime opens again from the selection screen.
+    void BackToPlayScreen() override {
+        ASSERT_FALSE(screen->isStarted);
+        ASSERT_TRUE(main.OpenPlayScreen());
+        for (int f = 0; f < 5; ++f) Frame();
     }
     // The tower's own rings.
     int CoinsPaidByTheGame() const override {
@@ -59,6 +68,7 @@ TEST_F(HelixOverPlayScreen, AFingerOnTheSlimeLetsGoWhenTheGameOpensAndTheCountdo
     Frame();
 
     CloseGame();
+    BackToPlayScreen();
     EXPECT_EQ(screen->timeLeftToNextReward, countdown);
     EXPECT_EQ(coinsPaid, 1);
     world.input().PointerDown(0, SlimePixel({0, 0, 1}));

@@ -77,6 +77,7 @@ TEST_F(HelixVideoPress, EveryVideoButtonWaitsBehindTheLoadingIndicatorUntilAVide
         {"helix second chance", helixGame->secondChanceWindow.get(), "Video"},
     };
     // The game's window shows over the open game only.
+    ASSERT_TRUE(main.OpenGamesList());
     main.Tap(PixelOf(helixGame->btnGame.get()));
     ASSERT_TRUE(helixGame->isStarted());
     for (bool videoReady : {false, true}) {
@@ -104,6 +105,7 @@ TEST_F(HelixVideoPress, ASecondChancePressWithNoVideoReadyIsToldSoAndNeverPaidLa
     for (int retry = 0; retry < 3; ++retry) {
         main.services.ads.QueueLoad(platform::AdLoadOutcome::NoFill);
     }
+    ASSERT_TRUE(main.OpenGamesList());
     main.Tap(PixelOf(helixGame->btnGame.get()));
     ASSERT_TRUE(helixGame->isStarted());
     helix::HelixSecondChanceTBI* secondChance = helixGame->helixSecondChanceTBI.get();

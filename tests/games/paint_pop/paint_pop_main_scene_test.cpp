@@ -37,6 +37,8 @@ TEST(PaintPopInTheMainScene, ItsButtonOpensItOverThePlayScreenAndClosingGivesEve
     test_support::MainScene main;
     ASSERT_TRUE(main.Open());
     main.runner.RunFrames(10);
+    // Its button is on the selection screen's games list.
+    ASSERT_TRUE(main.OpenGamesList());
     engine::World& world = main.world;
     engine::Camera* camera = engine::Camera::main();
     core::PlayScreenApi* playScreen = core::PlayScreenApi::Instance();
@@ -100,6 +102,7 @@ TEST(PaintPopInTheMainScene, TheSecondChancesVideoGoesOnWithTheSameDisk) {
     test_support::MainScene main;
     ASSERT_TRUE(main.Open());
     main.runner.RunFrames(10);
+    ASSERT_TRUE(main.OpenGamesList());
     engine::World& world = main.world;
     main.Tap(PixelOf(world, "UI Root", "PaintPop_BtnGame"));
     main.runner.RunFrames(3);

@@ -44,7 +44,10 @@ SlimeHit_Controller* OpenedGame() {
 
 class SlimeHitOverPlayScreen : public games_testing::PlayScreenUnderGame {
 protected:
+    // From the play screen: back to the selection screen, its games list, the game's button.
     void OpenGame() override {
+        Tap(PixelOf(screen->screenUi.front()->Find("BtnBack")));
+        ASSERT_TRUE(main.OpenGamesList());
         Tap(PixelOf(world.Find("SlimeHit_BtnGame")));
         ASSERT_TRUE(main.runner.RunUntil([] { return OpenedGame() != nullptr; }, 10));
         game = OpenedGame();
@@ -66,6 +69,11 @@ protected:
         EXPECT_EQ(world.scenes().GetSceneByName(kSlimeHitScene), nullptr) << "its scene stays";
     }
     int CoinsPaidByTheGame() const override { return stuck * moneyPerHit; }
+    // Closing goes back to the list; the slime opens again from the selection screen.
+    void BackToPlayScreen() override {
+        ASSERT_TRUE(main.OpenPlayScreen());
+        for (int f = 0; f < 5; ++f) Frame();
+    }
 
     SlimeHit_Controller* game = nullptr;
     int landedBefore = 0;
@@ -84,6 +92,7 @@ protected:
     void SetUp() override {
         MainSceneTest::SetUp();
         runner.RunFrames(10);
+        ASSERT_TRUE(scene.OpenGamesList());
         button = world.Find("SlimeHit_BtnGame");
         ASSERT_NE(button, nullptr);
     }
@@ -135,7 +144,7 @@ protected:
     SlimeHit_LevelGenerator* generator = nullptr;
 };
 
-TEST_F(SlimeHitInMainScene, TheButtonOpensTheGameOverThePlayScreenAndTheCloseControlBringsItBack) {
+TEST_F(SlimeHitInMainScene, TheButtonOpensTheGameOverTheMainSceneAndTheCloseControlBringsItBack) {
     slime::ZodGame* playScreen = slime::ZodGame::Instance();
     ASSERT_NE(playScreen, nullptr);
     engine::Camera* mainCamera = engine::Camera::main();
@@ -143,7 +152,7 @@ TEST_F(SlimeHitInMainScene, TheButtonOpensTheGameOverThePlayScreenAndTheCloseCon
     auto* playTime = dynamic_cast<economy::TimeCounter*>(core::PlayTimeApi::Instance());
     ASSERT_NE(playTime, nullptr);
     const core::TimeCounterType counting = playTime->type;
-    ASSERT_EQ(counting, core::TimeCounterType::InSlimeGame);
+    ASSERT_EQ(counting, core::TimeCounterType::None) << "nothing is played on the games list";
 
     OpenGame();
     EXPECT_TRUE(playScreen->IsSuspended());

@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 #include "tests/games/slime_road/radaz_ezuv_fixture.h"
 
 namespace slime_road::testing {
@@ -21,20 +23,31 @@ size_t ScenesNamed(engine::World& world, std::string_view name) {
     return count;
 }
 
+// The middle of a widget of the main scene's UI, in screen pixels.
+glm::vec2 PixelOf(engine::World& world, const engine::Object* object) {
+    const auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+    const engine::Object* root = world.Find("UI Root");
+    if (!widget || !root) return glm::vec2(-1);
+    return root->GetComponent<engine::UIRoot>()->camera().UIToScreen(widget->uiRect().center());
+}
+
 TEST(RadazEzuvMainScene, TheButtonOpensTheGameOnceAndTheCloseControlPutsEverythingBack) {
     test_support::MainScene main(Seeded(kSeed));
     ASSERT_TRUE(main.Open());
     main.runner.RunFrames(3);
+    // The button is on the selection screen's games list.
+    ASSERT_TRUE(main.OpenGamesList());
     engine::World& world = main.world;
-    const glm::vec2 button(630.0f, 370.0f), close(64.0f, 1130.0f);
-    engine::Camera* mainCamera = engine::Camera::main();
-    ASSERT_NE(mainCamera, nullptr);
     engine::Object* face = world.Find(kRadazEzuvButton);
     ASSERT_NE(face, nullptr);
+    const glm::vec2 button = PixelOf(world, face), close(64.0f, 1130.0f);
+    engine::Camera* mainCamera = engine::Camera::main();
+    ASSERT_NE(mainCamera, nullptr);
     core::PlayScreenApi* playScreen = core::PlayScreenApi::Instance();
     ASSERT_NE(playScreen, nullptr);
     ASSERT_FALSE(playScreen->IsSuspended());
     const core::TimeCounterType counted = economy::TimeCounter::Instance()->type;
+    ASSERT_EQ(counted, core::TimeCounterType::None) << "nothing is played on the games list";
 
     // Two taps in a row, the second while the scene loads, and a third once it is open.
     world.input().PointerDown(0, button);
@@ -70,7 +83,7 @@ TEST(RadazEzuvMainScene, TheButtonOpensTheGameOnceAndTheCloseControlPutsEverythi
     EXPECT_FALSE(playScreen->IsSuspended());
     EXPECT_TRUE(face->activeSelf());
     EXPECT_EQ(world.time().timeScale, 1.0f);
-    EXPECT_EQ(economy::TimeCounter::Instance()->type, counted) << "the play screen's again";
+    EXPECT_EQ(economy::TimeCounter::Instance()->type, counted) << "the games list's again";
     EXPECT_EQ(engine::Camera::main(), mainCamera);
 
     // And it opens again.
@@ -85,7 +98,8 @@ TEST(RadazEzuvMainScene, NothingOfTheMainSceneStandsWhereTheGamesCameraLooks) {
     test_support::MainScene main(Seeded(kSeed));
     ASSERT_TRUE(main.Open());
     main.runner.RunFrames(2);
-    main.Tap(glm::vec2(630.0f, 370.0f));
+    ASSERT_TRUE(main.OpenGamesList());
+    main.Tap(PixelOf(main.world, main.world.Find(kRadazEzuvButton)));
     main.runner.RunFrames(2);
     RadazEzuv_Ball* ball = RadazEzuv_Ball::Instance();
     ASSERT_NE(ball, nullptr);

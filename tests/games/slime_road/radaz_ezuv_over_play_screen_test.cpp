@@ -17,7 +17,10 @@ using slime_road::RadazEzuv_Controller;
 
 class RadazEzuvOverPlayScreen : public games_testing::PlayScreenUnderGame {
 protected:
+    // From the play screen: back to the selection screen, its games list, the game's button.
     void OpenGame() override {
+        Tap(PixelOf(screen->screenUi.front()->Find("BtnBack")));
+        ASSERT_TRUE(main.OpenGamesList());
         Tap(PixelOf(world.Find(slime_road::kRadazEzuvButton)));
         Frame();
         game = RadazEzuv_Controller::Instance();
@@ -30,6 +33,11 @@ protected:
             part->partSpeedProgress *= 0.25f;
             if (part->ring) world.Destroy(&part->ring->gameObject());
         }
+    }
+    // Closing goes back to the list; the slime opens again from the selection screen.
+    void BackToPlayScreen() override {
+        ASSERT_TRUE(main.OpenPlayScreen());
+        for (int f = 0; f < 5; ++f) Frame();
     }
     void CloseGame() override {
         ASSERT_NE(game, nullptr);

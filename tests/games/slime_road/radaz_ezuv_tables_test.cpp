@@ -1,10 +1,11 @@
 // The shipped tables load clean and hold what the game needs; a broken table is logged with its
 // file and field and the game keeps a playable value.
+#include "games/slime_road/radaz_ezuv_tables.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "games/slime_road/radaz_ezuv_art.h"
-#include "games/slime_road/radaz_ezuv_tables.h"
 #include "tests/support/files.h"
 
 namespace slime_road {

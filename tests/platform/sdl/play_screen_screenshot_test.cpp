@@ -1,11 +1,12 @@
 // The play screen as the main scene shows it, drawn offscreen and compared with its recorded
 // pictures (SQUISH_BLESS=1 records them): the slime with its decorations and first pickups, the
-// bonus stars and the running bonuses, then each of its three panels and the achievements window
-// its button opens.
+// bonus stars and the running bonuses, then each of its three panels, and back on the selection
+// screen the achievements window its button opens.
 #include <gtest/gtest.h>
 
 #include <tuple>
 
+#include "catalogue/zod_select.h"
 #include "economy/achievements/achieve_manager.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
@@ -29,7 +30,12 @@ TEST_F(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     platform::TestModeAdSdk::Install(world);
     game::RegisterScenes(world);
     ASSERT_TRUE(world.scenes().LoadSceneNow(game::kMainScene));
-    RenderFrames(world, 5);
+    RenderFrames(world, 1);
+    // The slime as the scene builds it, as if picked on the selection screen.
+    catalogue::ZodSelect* select = catalogue::ZodSelect::Instance();
+    ASSERT_NE(select, nullptr);
+    select->LoadGame();
+    RenderFrames(world, 4);
     slime::ZodGame* game = slime::ZodGame::Instance();
     ASSERT_NE(game, nullptr);
     game->ActivateBonus(true);
@@ -52,15 +58,16 @@ TEST_F(PlayScreenScreenshots, SlimeWithPickupsStarsBonusesAndItsPanels) {
     ExpectFrameMatches(2, "play_screen_sounds");
     game->CloseSounds();
 
-    // The achievements window from its button, over the whole screen.
+    // Back on the selection screen, the achievements window from its button, over everything.
+    select->BackToSelection();
     economy::AchieveManager* achievements = economy::AchieveManager::Instance();
     ASSERT_NE(achievements, nullptr);
     ASSERT_TRUE(achievements->isInit);
-    const glm::vec2 button(147, 140);
+    const glm::vec2 button(150, 80);
     world.input().PointerDown(0, button);
     RenderFrames(world, 1);
     world.input().PointerUp(0, button);
-    ExpectFrameMatches(2, "play_screen_achievements");
+    ExpectFrameMatches(2, "selection_achievements");
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Everything the catalogue asks of the rest of the game, in one place. Each call reaches its
+// room's single instance through core/ and is skipped when there is none, so the selection
+// screen also runs in a scene without the slime, the economy or the achievements.
+#include <string>
+#include <string_view>
+
+#include "core/achievements_api.h"
+
+namespace core {
+class SlimeStageApi;
+}
+
+namespace catalogue::outside {
+
+// The slime and its play screen; null in a scene without them.
+core::SlimeStageApi* Stage();
+void ShowCoinCounter();
+void CountPlayTime(core::TimeCounterType type);
+void OpenAchievementsWindow();
+void SetSlimeLockCounter(core::SlimeLockCounter counter);
+std::string Text(std::string_view key, std::string_view fallback);
+
+}  // namespace catalogue::outside

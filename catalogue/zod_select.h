@@ -1,0 +1,103 @@
+#pragma once
+// The selection screen: a row of mode tabs, under each a panel (the slime groups with their
+// sub-tabs and pages, the mini-games' list), and the loading of a chosen slime for its mode onto
+// the play screen. The panel last opened is reopened at the next start ("LastSelect").
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/inner_tabs.h"
+#include "core/selection_api.h"
+#include "engine/core/handle.h"
+#include "engine/ui/ui_grid.h"
+
+namespace engine {
+class Material;
+class Texture2D;
+}  // namespace engine
+
+namespace catalogue {
+
+class TabMode;
+
+class ZodSelect final : public core::SelectionScreenApi {
+public:
+    static constexpr const char* kLastSelectKey = "LastSelect";
+    static constexpr const char* kModeKey = "mode";
+    // The elements of innerTabsSettings that hold the groups of modes 1 and 10.
+    static constexpr int kGroupMode1 = 1;
+    static constexpr int kGroupMode10 = 2;
+    // The elements of tabs that switch each panel.
+    static constexpr int kTabMode1 = 0;
+    static constexpr int kTabMode3 = 2;
+    static constexpr int kTabMode4 = 3;
+    static constexpr int kTabMode5 = 4;
+    static constexpr int kTabGames = 8;
+    static constexpr int kTabMode10 = 9;
+
+    engine::Handle<engine::Object> selectContainer;
+    int itemIndex = 0;
+    engine::Handle<engine::Object> select_1, select_3, select_4, select_5, select_10;
+    engine::Handle<engine::Object> selectContainer_3;
+    engine::Handle<engine::Object> gamesSelectContainer_9;
+    std::vector<InnerTabs> innerTabsSettings;
+    engine::Handle<engine::Object> selectBackGround;
+    engine::Handle<engine::Object> makerContainer;
+    std::vector<engine::Handle<engine::Object>> offObjectsInMaker;
+    engine::Handle<engine::Object> tabsParent;
+    std::vector<engine::Handle<TabMode>> tabs;
+    std::string resourceMaterialPath_mode_6;
+    std::vector<std::string> materialNames_Rirud_mode_6;
+    std::vector<engine::Handle<engine::UIGrid>> gridsUI;
+    // The maker's decoration counts: a flat decoration spawns this many, a 3-D one that many.
+    int countSpawnItems2d = 14;
+    int countSpawnItems3d = 6;
+    // The panel the play screen's back button returns to.
+    int lastPanel = 1;
+
+    static ZodSelect* Instance();
+
+    void Awake() override;
+    void Start() override;
+
+    void ShowSelect();
+    void ShowGame();
+    void CloseSelects() override;
+    void CloseSelection() override;
+    void OpenSelectContainer() override;
+    void BackToSelection() override;
+    void ShowSelect_01();
+    void ShowSelect_10();
+
+    // Sets the slime up for the mode and opens the play screen on it. An entry whose sub-tab,
+    // material, kind or decoration is not in the tables is refused (logged) before anything
+    // changes; returns whether the slime was loaded.
+    bool LoadGame(int _mode, int _itemIndex, int _settingsNum, int _itemsNum);
+    // Opens the play screen on the slime as it is set up.
+    void LoadGame();
+    void OpenTab(int _mode, int tabIndex);
+    // The photo slime: mode 5 wearing the picture.
+    void LoadGame_Mode5(std::shared_ptr<engine::Texture2D> tex,
+                        bool _isCanChangeTextureInSettings) override;
+
+    // Mode 5's material, whose main texture becomes the photo.
+    std::shared_ptr<engine::Material> slimePhotoMaterial;
+    bool isCanChangeTextureInSettings = false;
+
+    // The panel reopened at start (see rules::PanelAtStart).
+    int PanelAtStart() const;
+
+private:
+    // Shows the selection screen on one panel with its tab on, and remembers it.
+    void OpenPanel(const engine::Handle<engine::Object>& panel, int tab, int lastSelect,
+                   InnerTabs* group);
+    engine::Routine InitGroups();
+    // The material the entry wears, or none with the reason in `refused`.
+    std::shared_ptr<engine::Material> MaterialOf(int mode, int item, std::string& refused) const;
+    std::string MaterialPath(int mode, int item, std::string& refused) const;
+
+    // The photo slime's material of the next mode-5 load.
+    std::shared_ptr<engine::Material> photoMaterial_;
+};
+
+}  // namespace catalogue

@@ -1,0 +1,331 @@
+// The selection screen in the main scene as the program builds it: the panel it opens on, the
+// slimes its entries load, the locks on them, and leaving the play screen for it again.
+#include <gtest/gtest.h>
+
+#include "catalogue/optim_pref.h"
+#include "catalogue/optim_select.h"
+#include "catalogue/plus_controller.h"
+#include "catalogue/select_rirud.h"
+#include "catalogue/zod_select.h"
+#include "core/slime_stage_api.h"
+#include "economy/achievements/achieve_manager.h"
+#include "economy/achievements/time_counter.h"
+#include "economy/custom_currency_controller.h"
+#include "economy/custom_currency_data.h"
+#include "economy/rewarded_video_controller.h"
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
+#include "services/sound_player.h"
+#include "slime/lava.h"
+#include "slime/swimming_objects_controller.h"
+#include "slime/zod_game.h"
+#include "tests/support/main_scene.h"
+
+namespace {
+
+using catalogue::ZodSelect;
+
+// The entries of the shipped catalogue the tests pick (see assets/data/catalogue.json).
+constexpr int kGroupSlimes = ZodSelect::kGroupMode1;
+constexpr int kColourPage = 0, kSprinklesPage = 2, kLavaPage = 5;
+constexpr int kCoinLocked = 6;     // "ivory", 1500 coins
+constexpr int kCrystalLocked = 9;  // "cotton", 10 crystals
+constexpr int kStartCoins = 300;
+constexpr int kStartCrystals = 10;
+
+engine::WorldConfig StoreWith(std::optional<int> lastSelect, std::optional<int> subTab = {}) {
+    engine::WorldConfig config;
+    config.store = engine::KeyValueStore::InMemory();
+    if (lastSelect) config.store->SetInt(ZodSelect::kLastSelectKey, *lastSelect);
+    if (subTab) config.store->SetInt("InnerTab_Slimes_lastIndex", *subTab);
+    return config;
+}
+
+class SelectionScreen : public ::testing::Test {
+protected:
+    void Open(engine::WorldConfig config = StoreWith(std::nullopt)) {
+        main = std::make_unique<test_support::MainScene>(std::move(config));
+        ASSERT_TRUE(main->Open());
+        main->runner.RunFrames(5);
+        select = ZodSelect::Instance();
+        game = slime::ZodGame::Instance();
+        ASSERT_NE(select, nullptr);
+        ASSERT_NE(game, nullptr);
+    }
+    engine::World& world() { return main->world; }
+    void Frames(int n) { main->runner.RunFrames(n); }
+
+    catalogue::Optim_Select& Page(int group, int tab) {
+        return dynamic_cast<catalogue::Optim_Select&>(
+            *select->innerTabsSettings[size_t(group)].innerTab[size_t(tab)].optimSelectInfo);
+    }
+    catalogue::SelectRirud& Entry(int group, int tab, int index) {
+        return *dynamic_cast<catalogue::OptimPref_Select&>(
+                    *Page(group, tab).sceneObjects[size_t(index)])
+                    .selectRirud;
+    }
+    engine::Object* Slime() const { return game->activeGameItem.get(); }
+    engine::SkinnedMeshRenderer* Renderer() const {
+        return Slime()->GetComponent<engine::SkinnedMeshRenderer>();
+    }
+    size_t FlatDecorations() const {
+        return slime::SwimmingObjectsController::Instance()->parent2dItems->childCount();
+    }
+    size_t SolidDecorations() const {
+        return slime::SwimmingObjectsController::Instance()->parent3dItems->childCount();
+    }
+    glm::vec2 PixelOf(const engine::Object* object) const {
+        const auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+        const engine::Object* root = main->world.Find("UI Root");
+        if (!widget || !root) return glm::vec2(-1);
+        return root->GetComponent<engine::UIRoot>()->camera().UIToScreen(widget->uiRect().center());
+    }
+
+    std::unique_ptr<test_support::MainScene> main;
+    ZodSelect* select = nullptr;
+    slime::ZodGame* game = nullptr;
+};
+
+TEST_F(SelectionScreen, OpensOnThePanelLastSelectNames) {
+    struct Case {
+        std::optional<int> stored;
+        int panel;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, 1}, Case{1, 1}, Case{3, 1}, Case{9, 9}, Case{10, 10}, Case{7, 1}}) {
+        SCOPED_TRACE("LastSelect " + (c.stored ? std::to_string(*c.stored) : "absent"));
+        Open(StoreWith(c.stored));
+        EXPECT_TRUE(select->selectContainer->activeSelf());
+        EXPECT_EQ(select->select_1->activeSelf(), c.panel == 1);
+        EXPECT_EQ(select->gamesSelectContainer_9->activeSelf(), c.panel == 9);
+        EXPECT_EQ(select->select_10->activeSelf(), c.panel == 10);
+        EXPECT_FALSE(game->isStarted) << "nothing is played on the selection screen";
+        EXPECT_FALSE(Slime()->activeSelf());
+        EXPECT_EQ(world().store().GetInt(ZodSelect::kLastSelectKey), c.panel);
+    }
+}
+
+TEST_F(SelectionScreen, AStoredSubTabReopensItsPageAndOneOutOfRangeTheFirstWithALogLine) {
+    Open(StoreWith(1, kSprinklesPage));
+    EXPECT_EQ(select->innerTabsSettings[kGroupSlimes].openIndex(), kSprinklesPage);
+    EXPECT_GT(Page(kGroupSlimes, kSprinklesPage).GetCountEnableItems(), 0) << "its page filled";
+
+    engine::LogCapture log;
+    Open(StoreWith(1, 17));
+    EXPECT_EQ(select->innerTabsSettings[kGroupSlimes].openIndex(), 0);
+    EXPECT_GT(Page(kGroupSlimes, 0).GetCountEnableItems(), 0) << "not an empty page";
+    EXPECT_TRUE(log.ContainsPart("the stored sub-tab 17 is not one of its 6 tabs"));
+    EXPECT_EQ(world().store().GetInt("InnerTab_Slimes_lastIndex"), 0);
+}
+
+TEST_F(SelectionScreen, AnEntryLoadsItsSlimeWithItsOwnMaterialAndTheSubTabsExtras) {
+    Open();
+    auto* stage = core::SlimeStageApi::Instance();
+    ASSERT_NE(stage, nullptr);
+
+    // A lava slime glows: one Lava, on.
+    ASSERT_TRUE(select->LoadGame(1, 501, 53, -1));
+    Frames(2);
+    EXPECT_TRUE(game->isStarted);
+    EXPECT_FALSE(select->selectContainer->activeSelf());
+    EXPECT_EQ(world().store().GetInt("mode"), 1);
+    EXPECT_EQ(game->mode, 1);
+    EXPECT_EQ(Renderer()->sharedMaterial(),
+              world().resources().Load<engine::Material>("Catalogue/Slimes/magma"));
+    ASSERT_TRUE(select->LoadGame(1, 503, 53, -1));
+    Frames(30);
+    ASSERT_EQ(Slime()->GetComponents<slime::Lava>().size(), 1u);
+    EXPECT_TRUE(Slime()->GetComponent<slime::Lava>()->enabled());
+    EXPECT_GT(Renderer()->material()->GetColor("_EmissionColor").r, 0.0f);
+    EXPECT_FALSE(game->btnChangeColor->activeSelf());
+
+    // A slime of the first sub-tab takes the colour button, and is dark; a colour picked for it
+    // lands on its own copy, never on the catalogue's material.
+    ASSERT_TRUE(select->LoadGame(1, 7, 29, -1));
+    Frames(2);
+    EXPECT_TRUE(game->btnChangeColor->activeSelf());
+    EXPECT_FALSE(Slime()->GetComponent<slime::Lava>()->enabled());
+    EXPECT_EQ(Renderer()->renderedMaterial()->GetColor("_EmissionColor"), glm::vec4(0, 0, 0, 1));
+    auto asset = world().resources().Load<engine::Material>("Catalogue/Slimes/frost_white");
+    const glm::vec4 assetColour = asset->GetColor(engine::Material::kColor);
+    game->ChangeColorRirud({1, 0, 0, 1});
+    EXPECT_EQ(asset->GetColor(engine::Material::kColor), assetColour);
+    ASSERT_TRUE(select->LoadGame(1, 7, 29, -1));
+    EXPECT_EQ(Renderer()->renderedMaterial(), asset.get()) << "no tint outlives its slime";
+
+    // The second group and the mode-6 list.
+    ASSERT_TRUE(select->LoadGame(10, 103, 63, -1));
+    EXPECT_EQ(game->mode, 10);
+    EXPECT_FALSE(game->btnChangeColor->activeSelf());
+    EXPECT_EQ(Renderer()->sharedMaterial()->name, "Catalogue/Slimes/sea_foam");
+    ASSERT_TRUE(select->LoadGame(6, 2, 13, -1));
+    EXPECT_EQ(Renderer()->sharedMaterial()->name, "Catalogue/Slimes/retro_green");
+}
+
+TEST_F(SelectionScreen, AnEntryOutsideTheTablesIsRefusedBeforeAnythingChanges) {
+    Open();
+    ASSERT_TRUE(select->LoadGame(1, 3, 4, 2));
+    Frames(2);
+    const auto material = Renderer()->sharedMaterial();
+    const size_t decorations = FlatDecorations();
+    ASSERT_GT(decorations, 0u);
+    struct Case {
+        int mode, item, kind, decoration;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {1, 712, 1, -1, "item 712 of mode 1 is on sub-tab 7, which the group does not have"},
+        {1, 95, 1, -1, "item 95 of mode 1 is past sub-tab 0's 10 materials"},
+        {6, 40, 1, -1, "item 40 of mode 6 is past the mode-6 list's 8 materials"},
+        {1, 3, 640, -1, "item 3 of mode 1 has the kind 640, but there are 64"},
+        {1, 3, 1, 77, "item 3 of mode 1 has the decoration 77, which the tables do not have"},
+        {1, 3, 1, 150, "item 3 of mode 1 has the decoration 150, which the tables do not have"},
+        {4, 3, 1, -1, "item 3 of mode 4 names no catalogue slime"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        engine::LogCapture log;
+        EXPECT_FALSE(select->LoadGame(c.mode, c.item, c.kind, c.decoration));
+        EXPECT_TRUE(log.ContainsPart(c.logged));
+        Frames(2);
+        EXPECT_EQ(Renderer()->sharedMaterial(), material);
+        EXPECT_EQ(FlatDecorations(), decorations);
+        EXPECT_EQ(world().store().GetInt("mode"), 1);
+        EXPECT_EQ(game->mode, 1);
+        EXPECT_TRUE(game->isStarted);
+    }
+}
+
+TEST_F(SelectionScreen, DecorationsSpawnAsTheirNumberSaysAndNoneOutliveTheirSlime) {
+    Open();
+    ASSERT_TRUE(select->LoadGame(1, 200, 1, -12));
+    Frames(2);
+    EXPECT_EQ(FlatDecorations(), 300u) << "mini sprites, 300 at a time";
+    ASSERT_TRUE(select->LoadGame(1, 201, 21, 2));
+    Frames(2);
+    EXPECT_EQ(FlatDecorations(), size_t(select->countSpawnItems2d));
+    EXPECT_EQ(SolidDecorations(), 0u);
+    ASSERT_TRUE(select->LoadGame(1, 209, 21, 103));
+    Frames(2);
+    EXPECT_EQ(FlatDecorations(), 0u);
+    EXPECT_EQ(SolidDecorations(), size_t(select->countSpawnItems3d));
+    ASSERT_TRUE(select->LoadGame(1, 1, 2, -1));
+    Frames(2);
+    EXPECT_EQ(FlatDecorations() + SolidDecorations(), 0u) << "none left over";
+}
+
+TEST_F(SelectionScreen, ALockedEntryOpensItsDialogAndLoadsOnlyOnceItIsBought) {
+    Open();
+    auto* wallet = economy::RewardedVideoController::Instance();
+    auto* crystalShop = economy::CustomCurrencyController::Instance();
+    auto* crystals = economy::CustomCurrencyData::Instance();
+    ASSERT_NE(wallet, nullptr);
+    ASSERT_NE(crystalShop, nullptr);
+    ASSERT_NE(crystals, nullptr);
+    // Before any purchase no lock has written its key.
+    for (const auto& page : select->innerTabsSettings[kGroupSlimes].innerTab) {
+        for (const auto& info :
+             dynamic_cast<catalogue::Optim_Select&>(*page.optimSelectInfo).info) {
+            if (info.IsEnableLockItem) {
+                EXPECT_FALSE(world().store().HasKey("lockitem_" + std::to_string(info.itemIndex)))
+                    << info.itemIndex;
+            }
+        }
+    }
+    const int videoReward = wallet->videoRewardAmount;
+
+    // 1500 coins with 300: the no-money dialog, and no slime.
+    Entry(kGroupSlimes, kColourPage, kCoinLocked).OnPress();
+    Frames(1);
+    EXPECT_TRUE(wallet->noMoneyDialogUI->activeSelf());
+    EXPECT_FALSE(game->isStarted);
+    EXPECT_FALSE(world().store().HasKey("mode"));
+    wallet->CloseNoMoneyDialog();
+
+    wallet->AddCurrency(2000, false);
+    Entry(kGroupSlimes, kColourPage, kCoinLocked).OnPress();
+    Frames(1);
+    ASSERT_TRUE(wallet->shopLockDialogUI->activeSelf());
+    EXPECT_FALSE(game->isStarted);
+    wallet->ShopLockDialogYes();
+    Frames(1);
+    EXPECT_EQ(wallet->GetCurrency(), kStartCoins + 2000 - 1500);
+    EXPECT_EQ(world().store().GetInt("lockitem_2"), 1);
+    EXPECT_EQ(wallet->videoRewardAmount, videoReward + 50) << "50 more for each bought item";
+    Entry(kGroupSlimes, kColourPage, kCoinLocked).OnPress();
+    Frames(1);
+    EXPECT_TRUE(game->isStarted) << "bought, it loads";
+
+    // A crystal entry costs crystals, through the crystal dialog.
+    select->BackToSelection();
+    Frames(1);
+    Entry(kGroupSlimes, kColourPage, kCrystalLocked).OnPress();
+    Frames(1);
+    ASSERT_TRUE(crystalShop->buyDialogUI->activeSelf());
+    EXPECT_FALSE(game->isStarted);
+    crystalShop->BuyDialogYes();
+    Frames(1);
+    EXPECT_EQ(crystals->currentValue, kStartCrystals - 10);
+    EXPECT_EQ(wallet->GetCurrency(), kStartCoins + 2000 - 1500) << "no coins for a crystal item";
+    Entry(kGroupSlimes, kColourPage, kCrystalLocked).OnPress();
+    Frames(1);
+    EXPECT_TRUE(game->isStarted);
+}
+
+TEST_F(SelectionScreen, TheAchievementsCountTheBoughtSlimesOfTheirPages) {
+    Open();
+    auto* achievements = economy::AchieveManager::Instance();
+    ASSERT_NE(achievements, nullptr);
+    ASSERT_TRUE(achievements->slimeLockCounter);
+    world().store().SetInt("lockitem_2", 1);  // one of the first page's three locks
+    const auto counts = achievements->slimeLockCounter(core::SlimeCatalogue::Basic);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->totalLockItems, 3);
+    EXPECT_EQ(counts->availableItems, 1);
+    EXPECT_TRUE(achievements->slimeLockCounter(core::SlimeCatalogue::Volume));
+}
+
+TEST_F(SelectionScreen, BackWithAFingerDownPaysNothingMoreAndTheSelectionScreenPaysNothing) {
+    Open();
+    auto* wallet = economy::RewardedVideoController::Instance();
+    ASSERT_TRUE(select->LoadGame(1, 0, 1, -1));
+    Frames(3);
+    game->timer_SpawnCoin = game->timer_SpawnCrystal = 1e9f;
+    game->ActivateBonus(true);
+    world().input().PointerDown(0, {360, 640});
+    Frames(120);
+    ASSERT_TRUE(game->isTouch);
+    services::SoundPlayer* sound = services::SoundPlayer::Instance();
+    ASSERT_TRUE(sound->loopSoundSource->isPlaying());
+
+    // A second finger taps back while the first still holds the slime.
+    const glm::vec2 back = PixelOf(game->screenUi.front()->Find("BtnBack"));
+    world().input().PointerDown(1, back);
+    Frames(1);
+    world().input().PointerUp(1, back);
+    Frames(2);
+    EXPECT_TRUE(select->selectContainer->activeSelf());
+    EXPECT_TRUE(select->select_1->activeSelf()) << "back on the panel the slime came from";
+    EXPECT_FALSE(game->isTouch);
+    EXPECT_FALSE(sound->loopSoundSource->isPlaying());
+    EXPECT_EQ(economy::TimeCounter::Instance()->type, core::TimeCounterType::None);
+    const int balance = wallet->GetCurrency();
+    const float bonusLeft = world().store().GetFloat(slime::ZodGame::kTimerBonusKey);
+    EXPECT_GT(bonusLeft, 0);
+    Frames(600);
+    world().input().PointerUp(0, {360, 640});
+    Frames(2);
+    EXPECT_EQ(economy::TimeCounter::Instance()->type, core::TimeCounterType::None);
+    EXPECT_EQ(wallet->GetCurrency(), balance);
+    EXPECT_EQ(world().store().GetFloat(slime::ZodGame::kTimerBonusKey), bonusLeft);
+    EXPECT_EQ(game->timer_Bonus, bonusLeft);
+    EXPECT_TRUE(wallet->currencyLabel->gameObject().parent()->activeSelf());
+    for (const auto& button : catalogue::PlusController::Instance()->plusButtons) {
+        EXPECT_TRUE(button->activeSelf()) << "the video-reward buttons are back";
+    }
+}
+
+}  // namespace
