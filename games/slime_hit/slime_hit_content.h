@@ -23,9 +23,10 @@ inline constexpr const char* kContentResource = "SlimeHit/Content";
 inline constexpr const char* kPartTemplate = "SlimeHit/Part";
 inline constexpr const char* kBulletTemplate = "SlimeHit/Bullet";
 inline constexpr const char* kRewardTemplate = "SlimeHit/Reward";
-// The physics layers of the blobs and the pieces: blobs meet pieces only.
-inline constexpr int kBlobLayer = 20;
-inline constexpr int kPieceLayer = 21;
+// The physics layers of the blobs and the pieces (no other game uses them): blobs meet pieces
+// only.
+inline constexpr int kBlobLayer = 28;
+inline constexpr int kPieceLayer = 29;
 
 struct SlimeHitContent {
     std::shared_ptr<const SlimeHitTable> table;
