@@ -55,6 +55,7 @@ public:
 
     // The part written since the last call of each.
     engine::PixelRegion TakeFrameChanged();
+    const engine::PixelRegion& frameChanged() const { return frameChanged_; }
     engine::PixelRegion TakeStepChanged();
 
 private:

@@ -48,9 +48,11 @@ public:
 class CountingAchievements final : public core::AchievementsApi {
 public:
     int photoSlimes = 0;
+    int drawings = 0;
     void Awake() override { engine::Instance<core::AchievementsApi>::Set(this); }
     void AddLevel(core::TypeAchive type, int val) override {
         if (type == core::TypeAchive::PhotoSlime) photoSlimes += val;
+        if (type == core::TypeAchive::DrawOnSlime) drawings += val;
     }
     void SetLevel(core::TypeAchive, int) override {}
     void OpenAchievementsWindow() override {}

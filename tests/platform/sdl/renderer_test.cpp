@@ -165,6 +165,34 @@ TEST_F(RendererTest, PicturesAndMeshesGoUpAgainWhenTheirVersionMoves) {
     ExpectColor(Pixel(*Draw(), {0.5f, 0.5f}), kRed);
 }
 
+// A painting uploads the region it applied and nothing else: a change outside it stays on the
+// CPU until it is applied too.
+TEST_F(RendererTest, AnAppliedRegionGoesUpAloneAndAWholeApplySendsTheRest) {
+    AddCamera(0, {0, 0, 0, 1});
+    auto picture = engine::Texture2D::Create(4, 4);
+    picture->filterMode = engine::FilterMode::Point;
+    picture->Fill({0, 0, 1, 1});
+    picture->Apply();
+    Object* sprite = world->CreateObject("Sprite");
+    sprite->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::Create(picture, {0, 0, 4, 4}, {0.5f, 0.5f}, 2.0f);
+    auto first = Draw();
+    // The sprite is 2 units across, on a view 10 units high: half a unit either side of the
+    // middle is its left and right half.
+    const float unitX = static_cast<float>(first->height()) / 10 / first->width();
+    const glm::vec2 left(0.5f - 0.5f * unitX, 0.5f), right(0.5f + 0.5f * unitX, 0.5f);
+    ExpectColor(Pixel(*first, left), kBlue);
+
+    picture->Fill({1, 0, 0, 1});
+    picture->ApplyRegion({0, 0, 2, 4});
+    auto partly = Draw();
+    ExpectColor(Pixel(*partly, left), kRed);
+    // Outside the region nothing went up.
+    ExpectColor(Pixel(*partly, right), kBlue);
+    picture->Apply();
+    ExpectColor(Pixel(*Draw(), right), kRed);
+}
+
 TEST_F(RendererTest, ACameraWithATargetTextureDrawsIntoItsPixels) {
     // The texture's camera sees a red square on blue; the screen's camera sees a sprite of it.
     auto target = engine::Texture2D::Create(64, 32);
