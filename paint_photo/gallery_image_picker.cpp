@@ -28,7 +28,9 @@ void GalleryImagePicker::CallBack(const std::string& _path) {
         return;
     }
     if (UIScript* ui = UIScript::Instance()) ui->BasePhotoTexture(picture);
-    outside::LoadPhotoSlime(std::move(picture), false);
+    if (outside::LoadPhotoSlime(std::move(picture), false)) {
+        if (GameScript_Photo* booth = GameScript_Photo::Instance()) booth->ClosePhotoPanel();
+    }
 }
 
 }  // namespace paint_photo

@@ -98,7 +98,9 @@ engine::Routine GameScript_Photo::PhotoSlime() {
     if (photo) {
         photo->name = "Photo";
         if (UI) UI->BasePhotoTexture(photo);
-        outside::LoadPhotoSlime(std::move(photo), true);
+        // The play screen takes over with the photo slime; without a selection screen (the
+        // booth on its own) the panel stays.
+        if (outside::LoadPhotoSlime(std::move(photo), true)) ClosePhotoPanel();
         outside::AddAchievement(core::TypeAchive::PhotoSlime, 1);
     } else {
         engine::log::Error("The photo could not be taken: the screen could not be read");
