@@ -14,6 +14,7 @@
 #include "game/painter_scenes.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
+#include "games/maze/maze_content.h"
 #include "games/paint_pop/paint_pop_content.h"
 #include "games/slime_hit/slime_hit_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
@@ -51,6 +52,7 @@ void RegisterScenes(engine::World& world) {
                                 }});
     slime_hit::RegisterSlimeHit(world, engine::DataFolder(), MoneyWhenAlone);
     RegisterCatalogue(world, engine::DataFolder());
+    maze::RegisterMaze(world, engine::DataFolder(), MoneyWhenAlone);
 }
 
 }  // namespace game

@@ -14,11 +14,12 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_root.h"
-#include "game/painter_scenes.h"
 #include "game/catalogue_content.h"
 #include "game/mini_game_list.h"
+#include "game/painter_scenes.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
+#include "games/maze/maze_content.h"
 #include "games/paint_pop/paint_pop_content.h"
 #include "games/slime_hit/slime_hit_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
@@ -141,6 +142,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
         slime_road::BuildRadazEzuvButton(world, *ui);
         paint_pop::BuildPaintPopButton(world, *ui);
         slime_hit::BuildSlimeHitButton(world, *ui);
+        maze::BuildMazeButton(world, *ui);
     }
     BuildLoadingScreen(world);
 }

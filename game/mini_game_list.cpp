@@ -5,6 +5,7 @@
 #include "engine/ui/widget.h"
 #include "games/glass/glass_content.h"
 #include "games/helix/helix_content.h"
+#include "games/maze/maze_content.h"
 #include "games/paint_pop/paint_pop_content.h"
 #include "games/slime_hit/slime_hit_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
@@ -40,6 +41,8 @@ std::vector<catalogue::MiniGameEntry> MiniGameList(engine::World& world, engine:
          [&world](engine::Object& card) { IntoCard(paint_pop::BuildPaintPopButton(world, card)); }},
         {"SlimeHit", "", "",
          [&world](engine::Object& card) { IntoCard(slime_hit::BuildSlimeHitButton(world, card)); }},
+        {"Maze", "", "",
+         [&world](engine::Object& card) { IntoCard(maze::BuildMazeButton(world, card)); }},
     };
 }
 

@@ -20,8 +20,8 @@ std::shared_ptr<engine::AudioClip> MakeClip(std::string name, synth::Samples sam
 const std::vector<std::shared_ptr<engine::AudioClip>>& GeneratedSounds() {
     static const std::vector<std::shared_ptr<engine::AudioClip>> clips = [] {
         std::vector<sounds::Recipe> recipes = {sounds::CalmMusic};
-        for (auto group :
-             {sounds::SquishLoops(), sounds::Effects(), sounds::Jingles(), sounds::PaintPop()}) {
+        for (auto group : {sounds::SquishLoops(), sounds::Effects(), sounds::Jingles(),
+                           sounds::PaintPop(), sounds::MazeSounds()}) {
             recipes.insert(recipes.end(), group.begin(), group.end());
         }
         std::vector<std::future<std::shared_ptr<engine::AudioClip>>> running;

@@ -29,6 +29,8 @@ std::vector<Recipe> Effects();
 std::vector<Recipe> Jingles();
 // Zezev Ovo's splats, station move, rainbow chime and loop, and appearing disk.
 std::vector<Recipe> PaintPop();
+// The maze game's rolling loop and its fireworks.
+std::vector<Recipe> MazeSounds();
 // The calm background music loop.
 std::shared_ptr<engine::AudioClip> CalmMusic();
 

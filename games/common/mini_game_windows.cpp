@@ -23,10 +23,10 @@ void BuildLoseWindow(Object& screen, MiniGame& game, const WindowStyle& style,
                      const WindowTexts& texts, std::function<void()> retry) {
     Object* layer = core::AddLayer(screen, "LoseWindow", kResultPanelDepth, true,
                                    glm::vec4(0.0f, 0.0f, 0.0f, 0.35f));
-    game.percentLabel = core::AddText(*layer, "Percent", "", {0, 280}, glm::vec2(680.0f, 110.0f),
-                                      60.0f, 10, glm::vec4(1.0f));
-    AddTextButton(*layer, "Retry", texts.retry, {0, -240}, glm::vec2(320.0f, 104.0f), style.accent,
-                  style.panel, game, std::move(retry));
+    game.percentLabel = core::AddText(*layer, "Percent", "", style.labelAt,
+                                      glm::vec2(680.0f, 110.0f), 60.0f, 10, glm::vec4(1.0f));
+    AddTextButton(*layer, "Retry", texts.retry, style.buttonAt, glm::vec2(320.0f, 104.0f),
+                  style.accent, style.panel, game, std::move(retry));
     layer->SetActive(false);
     game.gameOverWindowLose = layer;
 }
@@ -39,8 +39,8 @@ void BuildWinWindow(Object& screen, MiniGame& game, const WindowStyle& style,
                                          64.0f, 10, glm::vec4(1.0f));
     // The label drops in from above as it fades in.
     auto* slide = label->gameObject().AddComponent<engine::TweenPosition>();
-    slide->from = glm::vec3(0.0f, 480.0f, 0.0f);
-    slide->to = glm::vec3(0.0f, 280.0f, 0.0f);
+    slide->from = glm::vec3(style.labelAt + glm::vec2(0.0f, 200.0f), 0.0f);
+    slide->to = glm::vec3(style.labelAt, 0.0f);
     slide->duration = 0.45f;
     slide->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     auto* fade = label->gameObject().AddComponent<engine::TweenAlpha>();
@@ -51,7 +51,7 @@ void BuildWinWindow(Object& screen, MiniGame& game, const WindowStyle& style,
     game.winTweenPos = slide;
     game.winTweenAlpha = fade;
 
-    AddTextButton(*layer, "Continue", texts.nextLevel, {0, -240}, glm::vec2(340.0f, 104.0f),
+    AddTextButton(*layer, "Continue", texts.nextLevel, style.buttonAt, glm::vec2(340.0f, 104.0f),
                   style.go, style.panel, game, std::move(nextLevel));
     layer->SetActive(false);
     game.gameOverWindowWin = layer;

@@ -30,6 +30,11 @@ struct WindowStyle {
     glm::vec4 ink{0.16f, 0.17f, 0.24f, 1.0f};    // texts on the card
     // The disc in the video button's place while no video is ready.
     glm::vec4 loading{0.62f, 0.64f, 0.7f, 1.0f};
+    // Where the win and lose windows' label settles (the win label drops in from 200 higher) and
+    // where their button stands, from the screen's middle: a game with a tall board puts them
+    // above and below it.
+    glm::vec2 labelAt{0.0f, 280.0f};
+    glm::vec2 buttonAt{0.0f, -240.0f};
 };
 
 struct WindowTexts {

@@ -10,7 +10,8 @@ namespace platform {
 
 bool BatchState::operator==(const BatchState& other) const {
     return program == other.program && texture == other.texture && blend == other.blend &&
-           cutoff == other.cutoff && depthTest == other.depthTest &&
+           cutoff == other.cutoff && depthTest == other.depthTest && mask == other.mask &&
+           maskFromPosition == other.maskFromPosition &&
            std::memcmp(scissor, other.scissor, sizeof scissor) == 0;
 }
 
@@ -76,6 +77,13 @@ void DrawBatch::Flush() {
     glUniform1i(s.program->Uniform("u_mainTex"), 0);
     glUniform1f(s.program->Uniform("u_cutoff"), s.cutoff);
     glUniform1i(s.program->Uniform("u_opaque"), s.blend == BatchBlend::Opaque);
+    if (s.mask != 0) {
+        glUniform1i(s.program->Uniform("u_maskTex"), 1);
+        glUniformMatrix4fv(s.program->Uniform("u_maskFromPosition"), 1, GL_FALSE,
+                           glm::value_ptr(s.maskFromPosition));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, s.mask);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.texture);
     glDisable(GL_CULL_FACE);

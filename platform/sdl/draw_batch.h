@@ -28,6 +28,10 @@ struct BatchState {
     float cutoff = 0.0f;  // alpha test, for cutout materials
     bool depthTest = true;
     GLint scissor[4] = {0, 0, 0, 0};  // zero size: no clipping
+    // For the masked program: the mask on texture unit 1, and the matrix that takes a vertex
+    // position to its place on the mask.
+    GLuint mask = 0;
+    glm::mat4 maskFromPosition{1.0f};
     bool operator==(const BatchState& other) const;
 };
 

@@ -13,9 +13,11 @@ bool GlPrograms::Build() {
     unlit = GlProgram::Build("Unlit", meshVertex, src::UnlitFragment(false));
     vertexColor = GlProgram::Build("VertexColor", meshVertex, src::UnlitFragment(true));
     batch = GlProgram::Build("Batch", src::BatchVertex(), src::BatchFragment());
+    batchMasked =
+        GlProgram::Build("BatchMasked", src::BatchMaskedVertex(), src::BatchMaskedFragment());
     text = GlProgram::Build("Text", src::BatchVertex(), src::TextFragment());
     sky = GlProgram::Build("Sky", src::SkyVertex(), src::SkyFragment());
-    return lit && glossy && unlit && vertexColor && batch && text && sky;
+    return lit && glossy && unlit && vertexColor && batch && batchMasked && text && sky;
 }
 
 const GlProgram& GlPrograms::ForMeshShader(std::string_view shader) const {

@@ -13,6 +13,7 @@ struct GlPrograms {
     std::unique_ptr<GlProgram> unlit;
     std::unique_ptr<GlProgram> vertexColor;
     std::unique_ptr<GlProgram> batch;
+    std::unique_ptr<GlProgram> batchMasked;
     std::unique_ptr<GlProgram> text;
     std::unique_ptr<GlProgram> sky;
 

@@ -215,6 +215,39 @@ void main() {
 )";
 }
 
+std::string BatchMaskedVertex() {
+    return std::string(kHeader) + R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_viewProjection;
+uniform mat4 u_maskFromPosition;
+out vec2 v_uv;
+out vec2 v_maskUv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_maskUv = (u_maskFromPosition * vec4(a_position, 1.0)).xy;
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+}
+
+std::string BatchMaskedFragment() {
+    return std::string(kHeader) + R"(
+in vec2 v_uv;
+in vec2 v_maskUv;
+in vec4 v_color;
+out vec4 fragColor;
+uniform sampler2D u_mainTex;
+uniform sampler2D u_maskTex;
+void main() {
+    fragColor = texture(u_mainTex, v_uv) * v_color * texture(u_maskTex, v_maskUv).r;
+}
+)";
+}
+
 std::string TextFragment() {
     return std::string(kHeader) + R"(
 in vec2 v_uv;

@@ -16,6 +16,10 @@ std::string UnlitFragment(bool vertexColors);
 // Quads built on the CPU (sprites, particles, trails, the UI) and glyphs from the atlas.
 std::string BatchVertex();
 std::string BatchFragment();
+// The batch through a mask: the picture shows as much as the mask's red channel (premultiplied,
+// so times its alpha) at the vertex's place on the mask.
+std::string BatchMaskedVertex();
+std::string BatchMaskedFragment();
 std::string TextFragment();
 
 // The sky behind cameras that clear to it.

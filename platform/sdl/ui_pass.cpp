@@ -1,13 +1,16 @@
 #include "platform/sdl/ui_pass.h"
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/object.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_panel.h"
+#include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_router.h"
 #include "platform/sdl/text_geometry.h"
 
@@ -64,8 +67,14 @@ void UiPass::Draw(engine::World& world) {
             DrawLabel(*label, camera, StateFor(*w, camera, *programs_.text, glyphTexture_.name()));
         } else if (auto* sprite = dynamic_cast<engine::SpriteWidget*>(w)) {
             if (!sprite->sprite) continue;
-            DrawSprite(*sprite, StateFor(*w, camera, *programs_.batch,
-                                         textures_.Get(sprite->sprite->texture())));
+            BatchState state =
+                StateFor(*w, camera, *programs_.batch, textures_.Get(sprite->sprite->texture()));
+            if (sprite->mask) Mask(*sprite, state);
+            DrawSprite(*sprite, state);
+        } else if (auto* particles = dynamic_cast<engine::UIParticles*>(w)) {
+            if (!particles->texture) continue;
+            DrawParticles(*particles, StateFor(*w, camera, *programs_.batch,
+                                               textures_.Get(particles->texture)));
         } else if (auto* texture = dynamic_cast<engine::TextureWidget*>(w)) {
             if (!texture->texture) continue;
             DrawTexture(*texture,
@@ -136,6 +145,27 @@ void UiPass::DrawSprite(engine::SpriteWidget& widget, const BatchState& state) {
     const glm::vec4 top = widget.gradient ? widget.gradientTop : glm::vec4(1.0f);
     const glm::vec4 bottom = widget.gradient ? widget.gradientBottom : glm::vec4(1.0f);
     AddPicture(widget, top, bottom, state);
+}
+
+void UiPass::Mask(const engine::SpriteWidget& widget, BatchState& state) {
+    // UI position -> the widget's own space -> 0 to 1 across its rectangle.
+    const engine::UIRect rect = widget.localRect();
+    const glm::vec2 size = glm::max(rect.size(), glm::vec2(1e-6f));
+    glm::mat4 toMask = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / size, 1.0f));
+    toMask = glm::translate(toMask, glm::vec3(-rect.min, 0.0f));
+    state.program = programs_.batchMasked.get();
+    state.mask = textures_.Get(widget.mask);
+    state.maskFromPosition = toMask * glm::inverse(widget.transform().localToWorldMatrix());
+}
+
+void UiPass::DrawParticles(const engine::UIParticles& widget, const BatchState& state) {
+    const engine::ParticleSystem* system =
+        widget.gameObject().GetComponent<engine::ParticleSystem>();
+    if (!system || system->particleCount() == 0) return;
+    geometry_.Clear();
+    AppendParticles(*system, widget.finalColor(), glm::vec3(1.0f, 0.0f, 0.0f),
+                    glm::vec3(0.0f, 1.0f, 0.0f), geometry_);
+    batch_.Add(state, geometry_.vertices, geometry_.indices);
 }
 
 void UiPass::DrawTexture(engine::TextureWidget& widget, const BatchState& state) {

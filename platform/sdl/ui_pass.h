@@ -18,6 +18,7 @@ namespace engine {
 class Label;
 class SpriteWidget;
 class TextureWidget;
+class UIParticles;
 class Widget;
 }  // namespace engine
 
@@ -35,6 +36,9 @@ private:
                         const GlProgram& program, GLuint texture) const;
     void DrawSprite(engine::SpriteWidget& widget, const BatchState& state);
     void DrawTexture(engine::TextureWidget& widget, const BatchState& state);
+    // Switches the state to the masked program with the widget's mask.
+    void Mask(const engine::SpriteWidget& widget, BatchState& state);
+    void DrawParticles(const engine::UIParticles& widget, const BatchState& state);
     void DrawLabel(engine::Label& label, const engine::UICamera& camera, const BatchState& state);
     void AddPicture(const engine::Widget& widget, const glm::vec4& top, const glm::vec4& bottom,
                     const BatchState& state);
