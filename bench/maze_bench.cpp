@@ -5,10 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <vector>
 
 #include "assets/generators/pictures.h"
+#include "bench/frame_times.h"
 #include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
 #include "games/common/mini_game_kinds.h"
@@ -55,8 +54,7 @@ void BM_MazeFrameRollingOnTheLargestLevel(benchmark::State& state) {
     maze::Vec2 dir = maze::DirUp;
     long painted = 0;  // cells drawn into the board picture
     long frames = 0;
-    std::vector<double> times;
-    times.reserve(1 << 16);
+    bench::FrameTimes times;
     for (auto _ : state) {
         if (game.isWon()) {
             // A new play of the same level, outside the measured frames.
@@ -84,19 +82,12 @@ void BM_MazeFrameRollingOnTheLargestLevel(benchmark::State& state) {
             world.input().PointerUp(0, kBoardPixel);
             step = 0;
         }
-        const auto start = std::chrono::steady_clock::now();
-        runner.RunFrame();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        times.Time([&] { runner.RunFrame(); });
         // Every cell the ball enters is painted into the board picture, painted before or not.
         painted += ball.ballPos != before ? 1 : 0;
         ++frames;
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["worst_ms"] = times.back();
+    times.Report(state);
     state.counters["cells_per_1000_frames"] =
         1000.0 * static_cast<double>(painted) / static_cast<double>(std::max(frames, 1L));
 }
