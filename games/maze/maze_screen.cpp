@@ -190,8 +190,9 @@ engine::Object* BuildMazeButton(engine::World& world, engine::Object& parent) {
     if (!content) return nullptr;
     engine::Button* button = core::AddButton(parent, "Amaze_BtnGame", content->art->icon, {0, 0},
                                              glm::vec2(124.0f), 20, glm::vec4(1.0f));
-    // On the left, across the slime from the road game's button.
-    core::PinToSafeArea(*button->target, {0.0f, 0.0f}, {90.0f, 385.0f});
+    // Over the slime's top left, under the bonus button: the sides and the bottom row are the
+    // other games'.
+    core::PinToSafeArea(*button->target, {0.0f, 1.0f}, {215.0f, -262.0f});
     core::AddText(button->gameObject(), "Caption", core::TextOr("Maze_Title", "Maze"), {0, -84},
                   {140, 36}, 26, 21, glm::vec4(0.16f, 0.17f, 0.24f, 0.85f));
     button->gameObject().AddComponent<Amaze_BtnGame>();

@@ -16,7 +16,7 @@ namespace {
 const char* const kLevelKey = minigame::KindsOf(minigame::MiniGameId::Amaze).levelKey;
 // Pixels of the 720 x 1280 screen: the games-menu button, and the skip button of a level, where
 // the win window's next-level button also stands.
-constexpr int kMazeButtonX = 90, kMazeButtonY = 385;
+constexpr int kMazeButtonX = 215, kMazeButtonY = 1018;
 constexpr int kBottomButtonX = 360, kBottomButtonY = 158;
 // Frames for the scene to load and its rewarded video to be ready.
 constexpr int kOpenFrames = 40;

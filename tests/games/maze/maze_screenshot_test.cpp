@@ -16,7 +16,7 @@ namespace maze::testing {
 namespace {
 
 constexpr const char* kReferences = "tests/games/maze/references";
-constexpr int kMazeButtonX = 90, kMazeButtonY = 385;
+constexpr int kMazeButtonX = 215, kMazeButtonY = 1018;
 constexpr int kOpenFrames = 40;
 
 class MazeScreenshotTest : public ::testing::Test {
