@@ -10,7 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/tweens.h"
-#include "engine/ui/ui_router.h"
+#include "games/common/mini_game_content.h"
 #include "games/maze/amaze_ball_settings.h"
 #include "games/maze/amaze_level.h"
 #include "games/maze/amaze_level_controller.h"
@@ -71,15 +71,9 @@ void Amaze_Ball::SetIsMoving(bool moving) {
 // ---- input -----------------------------------------------------------------------------------
 
 void Amaze_Ball::UpdateTouch() {
-    // A finger on the game's buttons is not swiping the ball.
-    const engine::Touch* finger = nullptr;
-    int fingers = 0;
-    for (const engine::Touch& touch : world().input().touches()) {
-        if (engine::IsTouchTakenByUI(world(), touch.fingerId)) continue;
-        finger = &touch;
-        ++fingers;
-    }
-    if (fingers != 1) {
+    // A finger on the game's buttons is not swiping the ball, and a second finger stops a swipe.
+    const engine::Touch* finger = minigame::OnlyFreeTouch(world());
+    if (!finger) {
         oldMousePosX = oldMousePosY = 0;
         return;
     }

@@ -2,7 +2,6 @@
 // border and ball, and the "Maze" scene that is loaded over the main scene (or alone).
 #include <functional>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_root.h"
+#include "games/common/mini_game_content.h"
 #include "games/maze/amaze_ball.h"
 #include "games/maze/amaze_ball_settings.h"
 #include "games/maze/amaze_level.h"
@@ -30,19 +30,6 @@ namespace {
 using engine::Object;
 
 constexpr int kUiHeight = 1280;
-
-engine::AudioSource* AddSound(Object& parent, const std::string& name, const std::string& clip,
-                              bool loop) {
-    auto* source = parent.CreateChild(name)->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    source->SetLoop(loop);
-    const std::string path = "Sounds/" + clip;
-    // Without the generated sounds (tests, tools) the game plays silently.
-    if (parent.world().resources().Has<engine::AudioClip>(path)) {
-        source->SetClip(parent.world().resources().Load<engine::AudioClip>(path));
-    }
-    return source;
-}
 
 // A particle system drawn as part of the UI, simulated where it is emitted, in UI units.
 engine::ParticleSystem* AddUiParticles(Object& object, const MazeArt& art, int depth) {
@@ -119,7 +106,8 @@ Amaze_Ball* BuildBall(Object& board, const MazeArt& art) {
     ball->tweenScale = squash;
     ball->model = model;
 
-    ball->soundMove = AddSound(*object, "Rolling", "roll_loop", true);
+    ball->soundMove = minigame::AddSound(*object, "Rolling", "roll_loop");
+    ball->soundMove->SetLoop(true);
     return ball;
 }
 
@@ -170,7 +158,7 @@ void BuildControllers(Object& controller, const MazeContent& content, Amaze_Ball
     WireScreen(controller.world(), screen, *game, *level);
     // The games-menu button of the main scene, away while the game is open.
     game->btnGame = controller.world().Find("Amaze_BtnGame");
-    game->fireworksSound = AddSound(controller, "FireworksSound", "fireworks", false);
+    game->fireworksSound = minigame::AddSound(controller, "FireworksSound", "fireworks");
 }
 
 void BuildMazeScene(engine::World& world,
