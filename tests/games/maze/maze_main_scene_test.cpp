@@ -23,7 +23,10 @@ constexpr glm::vec2 kBoardPixel{360.0f, 640.0f};
 
 class MazeOverPlayScreen : public games_testing::PlayScreenUnderGame {
 protected:
+    // From the play screen: back to the selection screen, its games list, the maze's button.
     void OpenGame() override {
+        if (screen->isStarted) Tap(PixelOf(screen->screenUi.front()->Find("BtnBack")));
+        ASSERT_TRUE(main.OpenGamesList());
         Tap(PixelOf(world.Find("Amaze_BtnGame")));
         // The scene loads at the end of a frame and the game opens in its first run after.
         for (int f = 0; f < 5; ++f) {
@@ -46,6 +49,11 @@ protected:
     }
     // Nothing is won while the play screen's table runs, so the maze pays nothing.
     int CoinsPaidByTheGame() const override { return 0; }
+    // Closing goes back to the games list; the slime opens again from the selection screen.
+    void BackToPlayScreen() override {
+        ASSERT_TRUE(main.OpenPlayScreen());
+        for (int f = 0; f < 5; ++f) Frame();
+    }
 
     // A tap on a button of the maze's screen, where the UI lays it out now (a window shown since
     // the last touch is laid out by the hit test, whose frame must pass before the tap).
@@ -109,7 +117,6 @@ TEST_F(MazeOverPlayScreen, ALevelIsPlayedWonPaidAndLeft) {
 
     CloseGame();
     EXPECT_FALSE(screen->IsSuspended());
-    EXPECT_TRUE(screen->isStarted);
 }
 
 TEST_F(MazeOverPlayScreen, LeftInTheMiddleOfARollItOpensCleanAgain) {

@@ -16,7 +16,9 @@ namespace {
 const char* const kLevelKey = minigame::KindsOf(minigame::MiniGameId::Amaze).levelKey;
 // Pixels of the 720 x 1280 screen: the games-menu button, and the skip button of a level, where
 // the win window's next-level button also stands.
-constexpr int kMazeButtonX = 215, kMazeButtonY = 1018;
+// The selection screen's games tab, and the maze's card on its list.
+constexpr int kGamesTabX = 592, kGamesTabY = 1018;
+constexpr int kMazeButtonX = 592, kMazeButtonY = 590;
 constexpr int kBottomButtonX = 360, kBottomButtonY = 158;
 // Frames for the scene to load and its rewarded video to be ready.
 constexpr int kOpenFrames = 40;
@@ -80,13 +82,15 @@ TEST(MazePlaythrough, TheSolversRollsWinLevelOneAloneStoreLevelTwoAndThenPay) {
 
 TEST(MazePlaythrough, FromTheMainSceneTheNextLevelButtonPaysByTheTableAndACrystal) {
     MazeScript script = LevelOneScript(kOpenFrames);
-    script.Tap(5, kMazeButtonX, kMazeButtonY);
+    script.Tap(3, kGamesTabX, kGamesTabY);
+    script.Tap(8, kMazeButtonX, kMazeButtonY);
     const int won = script.nextFrame + 30;
     script.Tap(won, kBottomButtonX, kBottomButtonY);
 
     // The same opening with no play, for what the save holds without the win.
     MazeScript opened;
-    opened.Tap(5, kMazeButtonX, kMazeButtonY);
+    opened.Tap(3, kGamesTabX, kGamesTabY);
+    opened.Tap(8, kMazeButtonX, kMazeButtonY);
     test_support::ProgramRun before;
     ASSERT_TRUE(before.Run(Flags(won + 20, false), opened.text));
     const Save start = ReadSave(before);
@@ -108,7 +112,8 @@ TEST(MazePlaythrough, ASkipForAVideoWinsWhenTheVideoIsWatchedOnly) {
     } table[] = {{"complete", 2}, {"close", 1}};
     for (const auto& row : table) {
         MazeScript script;
-        script.Tap(5, kMazeButtonX, kMazeButtonY);
+        script.Tap(3, kGamesTabX, kGamesTabY);
+        script.Tap(8, kMazeButtonX, kMazeButtonY);
         script.Line(std::to_string(kOpenFrames) + " wait-ad " + row.outcome);
         script.Tap(kOpenFrames + 1, kBottomButtonX, kBottomButtonY);
         test_support::ProgramRun run;
@@ -123,7 +128,8 @@ TEST(MazePlaythrough, ASkipDuringTheLastRollWinsOnce) {
     const std::vector<Vec2>& rolls = ProofOf(1).rolls;
     MazeScript script;
     script.nextFrame = kOpenFrames;
-    script.Tap(5, kMazeButtonX, kMazeButtonY);
+    script.Tap(3, kGamesTabX, kGamesTabY);
+    script.Tap(8, kMazeButtonX, kMazeButtonY);
     script.Rolls(LevelOne().grid(), LevelOne().start(),
                  std::vector<Vec2>(rolls.begin(), rolls.end() - 1));
     const int lastRoll = script.nextFrame;

@@ -16,7 +16,9 @@ namespace maze::testing {
 namespace {
 
 constexpr const char* kReferences = "tests/games/maze/references";
-constexpr int kMazeButtonX = 215, kMazeButtonY = 1018;
+// The selection screen's games tab, and the maze's card on its list.
+constexpr int kGamesTabX = 592, kGamesTabY = 1018;
+constexpr int kMazeButtonX = 592, kMazeButtonY = 590;
 constexpr int kOpenFrames = 40;
 
 class MazeScreenshotTest : public ::testing::Test {
@@ -24,7 +26,8 @@ protected:
     // Opens the maze from the main scene and plays the first `rolls` rolls of `level`'s proof.
     MazeScript Play(const LevelTemplate& level, size_t rolls) {
         MazeScript script;
-        script.Tap(5, kMazeButtonX, kMazeButtonY);
+        script.Tap(3, kGamesTabX, kGamesTabY);
+        script.Tap(8, kMazeButtonX, kMazeButtonY);
         script.nextFrame = kOpenFrames;
         const std::vector<Vec2>& proof = ProofOf(level.number).rolls;
         script.Rolls(level.grid(), level.start(),
