@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_outside.h"
 
 #include "core/language_texts.h"
+#include "core/painter_api.h"
 #include "core/slime_stage_api.h"
 #include "core/wallet_api.h"
 
@@ -8,6 +9,14 @@ namespace catalogue::outside {
 
 core::SlimeStageApi* Stage() {
     return core::SlimeStageApi::Instance();
+}
+
+core::PainterApi* Painter() {
+    return core::PainterApi::Instance();
+}
+
+core::PhotoBoothApi* PhotoBooth() {
+    return core::PhotoBoothApi::Instance();
 }
 
 void ShowCoinCounter() {

@@ -8,13 +8,18 @@
 #include "core/achievements_api.h"
 
 namespace core {
+class PainterApi;
+class PhotoBoothApi;
 class SlimeStageApi;
-}
+}  // namespace core
 
 namespace catalogue::outside {
 
 // The slime and its play screen; null in a scene without them.
 core::SlimeStageApi* Stage();
+// The painter and the photo booth; null in a scene without them (their tabs go then).
+core::PainterApi* Painter();
+core::PhotoBoothApi* PhotoBooth();
 void ShowCoinCounter();
 void CountPlayTime(core::TimeCounterType type);
 void OpenAchievementsWindow();

@@ -1,5 +1,7 @@
 #include "catalogue/selection_scene.h"
 
+#include <algorithm>
+
 #include "catalogue/catalogue_outside.h"
 #include "catalogue/inner_tabs.h"
 #include "catalogue/optim_helper.h"
@@ -28,6 +30,8 @@ using engine::Object;
 
 // Under the top bar (50) and the dialogs, over the world.
 constexpr int kScreenPanelDepth = 30;
+// Over the photo booth's layer (45), under the top bar.
+constexpr int kPhotoPanelDepth = 46;
 // The design screen the layout is made for; the anchors keep it to any other.
 constexpr glm::vec2 kScreen{720, 1280};
 constexpr glm::vec2 kSlimeCell{226, 250};
@@ -233,15 +237,16 @@ void BuildModeTabs(Builder& b, Object& screen) {
     b.select.tabsParent = &row->gameObject();
     b.select.tabs.resize(ZodSelect::kTabMode10 + 1);
     const int count = static_cast<int>(b.table.modeTabs.size());
+    const float spacing = b.select.tabRowWidth / static_cast<float>(std::max(count, 1));
+    const float width = std::min(222.0f, spacing - 10);
     for (int i = 0; i < count; ++i) {
         const ModeTabInfo& info = b.table.modeTabs[static_cast<size_t>(i)];
-        const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * 232;
+        const float x = (static_cast<float>(i) - (count - 1) / 2.0f) * spacing;
         engine::Button* button = core::AddButton(row->gameObject(), info.name,
                                                  TabPicture(b.world, info.picture + "_off"), {x, 0},
-                                                 {222, 92}, 1, glm::vec4(1));
-        button->gameObject().SetName(info.name);
+                                                 {width, 92}, 1, glm::vec4(1));
         core::AddText(button->gameObject(), "Caption", outside::Text(info.caption, info.name),
-                      {0, 4}, {180, 56}, 34, 2, core::kInk);
+                      {0, 4}, {width - 30, 56}, 34, 2, core::kInk);
         auto* tab = button->gameObject().AddComponent<TabMode>();
         tab->useNewSprite = info.useNewSprite;
         const auto plainOn = TabPicture(b.world, info.picture + "_on");
@@ -253,22 +258,87 @@ void BuildModeTabs(Builder& b, Object& screen) {
         tab->newSpriteOn = plainOn;
         tab->newSpriteOff = plainOff;
         ZodSelect* select = &b.select;
-        int slot = ZodSelect::kTabMode1;
-        std::function<void()> open = [select] { select->ShowSelect_01(); };
-        if (info.panel == rules::kPanelSpecial) {
-            slot = ZodSelect::kTabMode10;
-            open = [select] { select->ShowSelect_10(); };
-        } else if (info.panel == rules::kPanelGames) {
-            slot = ZodSelect::kTabGames;
-            open = [select] { select->OpenSelectContainer(); };
-        } else if (info.panel != rules::kPanelSlimes) {
-            // Drawing, the user slimes and the photo come with their rooms.
-            button->gameObject().SetActive(false);
-            continue;
+        int slot = 0;
+        void (ZodSelect::*open)() = nullptr;
+        switch (info.panel) {
+            case rules::kPanelSlimes:
+                slot = ZodSelect::kTabMode1;
+                open = &ZodSelect::ShowSelect_01;
+                break;
+            case rules::kPanelDrawing:
+                slot = ZodSelect::kTabMode3;
+                open = &ZodSelect::OpenSelectContainer_Mode3;
+                break;
+            case rules::kPanelPhoto:
+                slot = ZodSelect::kTabMode5;
+                open = &ZodSelect::ShowSelect_05;
+                break;
+            case rules::kPanelGames:
+                slot = ZodSelect::kTabGames;
+                open = &ZodSelect::OpenSelectContainer;
+                break;
+            case rules::kPanelSpecial:
+                slot = ZodSelect::kTabMode10;
+                open = &ZodSelect::ShowSelect_10;
+                break;
+            default:
+                // The user slimes' shelf comes with the maker.
+                button->gameObject().SetActive(false);
+                continue;
         }
         b.select.tabs[static_cast<size_t>(slot)] = tab;
-        core::OnClick(*button, b.select, open);
+        b.select.tabRow.emplace_back(&button->gameObject());
+        core::OnClick(*button, b.select, [select, open] { (select->*open)(); });
     }
+}
+
+// ---- drawing: plain painting or the mixing game -------------------------------------------------
+
+void BuildDrawingChoice(Builder& b, Object& screen) {
+    Object* panel = screen.CreateChild("Drawing");
+    b.select.selectContainer_3 = panel;
+    engine::SpriteWidget* choice = AddHolder(*panel, "Choice", {0, 100}, {kScreen.x, 400});
+    core::PinToSafeArea(*choice, {0.5f, 1}, {0, -640});
+    const struct {
+        const char* name;
+        const char* picture;
+        const char* key;
+        const char* english;
+        float y;
+        void (ZodSelect::*open)();
+    } options[] = {
+        {"BtnJustDraw", "button_pink", "Catalogue_JustDraw", "Just draw", 110,
+         &ZodSelect::ShowSelect_03_JustDraw},
+        {"BtnMixingColours", "button_blue", "Catalogue_MixingColours", "Mix colours", -110,
+         &ZodSelect::ShowSelect_03_MixingColors},
+    };
+    ZodSelect* select = &b.select;
+    for (const auto& option : options) {
+        engine::Button* button = core::AddButton(choice->gameObject(), option.name, option.picture,
+                                                 {0, option.y}, {460, 150}, 1);
+        core::AddCaption(*button, outside::Text(option.key, option.english));
+        core::OnClick(*button, b.select, [select, open = option.open] { (select->*open)(); });
+    }
+    panel->SetActive(false);
+}
+
+// ---- the photo booth's panel: the booth draws it; this is the way back from it ------------------
+
+void BuildPhotoPanel(Builder& b, Object& uiRoot) {
+    // Over the booth's own layer, under the top bar.
+    Object* panel = core::AddLayer(uiRoot, "PhotoSelect", kPhotoPanelDepth, false);
+    panel->transform().SetLocalPosition({kScreen.x / 2, kScreen.y / 2, 0});
+    b.select.select_5 = panel;
+    engine::Button* back =
+        core::AddButton(*panel, "BtnBack", "button_blue", {-213, 490}, {258, 84}, 1);
+    // Under the coin counter, clear of the booth's own buttons along the foot.
+    core::PinToSafeArea(*back->target, {0, 1}, {150, -150});
+    core::AddPicture(back->gameObject(), "Icon", "icon_arrow_left", {-94, 4}, {48, 48}, 2);
+    core::AddText(back->gameObject(), "Caption", outside::Text("Catalogue_Back", "Back"), {24, 4},
+                  {176, 56}, 30, 2, kWhiteInk);
+    ZodSelect* select = &b.select;
+    core::OnClick(*back, b.select, [select] { select->BackToSelection(); });
+    panel->SetActive(false);
 }
 
 // ---- the mini-games' list -----------------------------------------------------------------------
@@ -353,6 +423,8 @@ SelectionScreen BuildSelectionScreen(engine::World& world, Object& uiRoot,
     if (const CatalogueGroup* group = table.FindGroup(10)) {
         BuildGroupPanel(b, *screen, *group, ZodSelect::kGroupMode10, select->select_10);
     }
+    BuildDrawingChoice(b, *screen);
+    BuildPhotoPanel(b, uiRoot);
     BuildGamesList(b, *screen);
     BuildAchievementsButton(*screen, *select);
     return b.result;

@@ -1,10 +1,13 @@
 #include "catalogue/zod_select.h"
 
+#include <algorithm>
+
 #include "catalogue/catalogue_outside.h"
 #include "catalogue/plus_controller.h"
 #include "catalogue/resources_loader.h"
 #include "catalogue/select_rules.h"
 #include "catalogue/tab_mode.h"
+#include "core/painter_api.h"
 #include "core/slime_stage_api.h"
 #include "core/stored_values.h"
 #include "engine/core/instance.h"
@@ -39,7 +42,28 @@ int ZodSelect::PanelAtStart() const {
                                static_cast<bool>(select_4));
 }
 
+void ZodSelect::HideTabsOfAbsentRooms() {
+    const std::pair<int, bool> rooms[] = {{kTabMode3, outside::Painter() != nullptr},
+                                          {kTabMode5, outside::PhotoBooth() != nullptr}};
+    for (const auto& [slot, present] : rooms) {
+        if (!present && static_cast<size_t>(slot) < tabs.size() && tabs[size_t(slot)]) {
+            tabs[size_t(slot)]->gameObject().SetActive(false);
+        }
+    }
+    std::vector<engine::Object*> shown;
+    for (const auto& tab : tabRow) {
+        if (tab && tab->activeSelf()) shown.push_back(tab.get());
+    }
+    const float spacing = tabRowWidth / static_cast<float>(std::max<size_t>(shown.size(), 1));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * spacing;
+        const glm::vec3 at = shown[i]->transform().localPosition();
+        shown[i]->transform().SetLocalPosition({x, at.y, at.z});
+    }
+}
+
 void ZodSelect::Start() {
+    HideTabsOfAbsentRooms();
     switch (PanelAtStart()) {
         case rules::kPanelGames:
             OpenSelectContainer();
@@ -69,6 +93,10 @@ void ZodSelect::ShowSelect() {
     for (const auto& tab : tabs) {
         if (tab) tab->TabSetActive(false);
     }
+    // Drawing and the photo booth end with their mode.
+    if (core::PainterApi* painter = outside::Painter(); painter && painter->IsPainterOpen()) {
+        painter->ClosePainter();
+    }
     // Nothing is played on the selection screen, and its video-reward buttons are back.
     outside::CountPlayTime(core::TimeCounterType::None);
     if (PlusController* plus = PlusController::Instance()) plus->ShowPlusButtons();
@@ -86,6 +114,9 @@ void ZodSelect::CloseSelects() {
                               &select_10, &selectContainer_3, &gamesSelectContainer_9}) {
         SetShown(*panel, false);
     }
+    if (core::PhotoBoothApi* booth = outside::PhotoBooth(); booth && booth->IsPhotoPanelOpen()) {
+        booth->ClosePhotoPanel();
+    }
     // Released by the next fill's unload, so a panel that opens again at once keeps them.
     for (InnerTabs& group : innerTabsSettings) group.UnloadPages();
 }
@@ -95,16 +126,18 @@ void ZodSelect::CloseSelection() {
     CloseSelects();
 }
 
-void ZodSelect::OpenPanel(const engine::Handle<engine::Object>& panel, int tab, int lastSelect,
-                          InnerTabs* group) {
+void ZodSelect::OpenPanel(const engine::Handle<engine::Object>& panel, int tab,
+                          std::optional<int> lastSelect, InnerTabs* group) {
     ShowSelect();
     CloseSelects();
     SetShown(panel, true);
     if (static_cast<size_t>(tab) < tabs.size() && tabs[static_cast<size_t>(tab)]) {
         tabs[static_cast<size_t>(tab)]->TabSetActive(true);
     }
-    world().store().SetInt(kLastSelectKey, lastSelect);
-    lastPanel = lastSelect;
+    if (lastSelect) {
+        world().store().SetInt(kLastSelectKey, *lastSelect);
+        lastPanel = *lastSelect;
+    }
     if (group) group->LoadOpenPage();
 }
 
@@ -122,8 +155,34 @@ void ZodSelect::OpenSelectContainer() {
     OpenPanel(gamesSelectContainer_9, kTabGames, rules::kPanelGames, nullptr);
 }
 
+void ZodSelect::OpenSelectContainer_Mode3() {
+    OpenPanel(selectContainer_3, kTabMode3, rules::kPanelDrawing, nullptr);
+}
+
+void ZodSelect::ShowSelect_05() {
+    OpenPanel(select_5, kTabMode5, std::nullopt, nullptr);
+    if (PlusController* plus = PlusController::Instance()) plus->HidePlusButtons();
+    if (core::PhotoBoothApi* booth = outside::PhotoBooth()) booth->OpenPhotoPanel();
+}
+
+void ZodSelect::LoadGame_Mode3(bool isMixingGame) {
+    core::PainterApi* painter = outside::Painter();
+    if (!painter) {
+        engine::log::Error("ZodSelect: the scene has no painter to draw with");
+        return;
+    }
+    if (!LoadGame(rules::kPanelDrawing, -1, kPaintingKind, -1)) return;
+    painter->OpenPainter(isMixingGame);
+}
+
+void ZodSelect::BtnDrawing() {
+    if (core::PainterApi* painter = outside::Painter()) painter->BtnDrawing();
+}
+
 void ZodSelect::BackToSelection() {
-    if (lastPanel == rules::kPanelSpecial) {
+    if (lastPanel == rules::kPanelDrawing) {
+        OpenSelectContainer_Mode3();
+    } else if (lastPanel == rules::kPanelSpecial) {
         ShowSelect_10();
     } else if (lastPanel == rules::kPanelGames) {
         OpenSelectContainer();
@@ -173,6 +232,11 @@ std::string ZodSelect::MaterialPath(int mode, int item, std::string& refused) co
 
 std::shared_ptr<engine::Material> ZodSelect::MaterialOf(int mode, int item,
                                                         std::string& refused) const {
+    if (mode == rules::kPanelDrawing) {
+        core::PainterApi* painter = outside::Painter();
+        if (!painter) refused = "drawing needs the painter, which the scene does not have";
+        return painter ? painter->PaintingMaterial() : nullptr;
+    }
     if (mode == rules::kPanelPhoto) {
         if (!photoMaterial_) refused = "the photo slime has no picture";
         return photoMaterial_;
@@ -213,6 +277,9 @@ bool ZodSelect::LoadGame(int _mode, int _itemIndex, int _settingsNum, int _items
     world().store().SetInt(kModeKey, _mode);
     itemIndex = _itemIndex;
     stage->ResetExtras();
+    if (core::PainterApi* painter = outside::Painter(); painter && painter->IsPainterOpen()) {
+        painter->ClosePainter();
+    }
     if (PlusController* plus = PlusController::Instance()) plus->HidePlusButtons();
     // The last slime's decorations never stay on the next one.
     stage->RemoveDecorations();

@@ -3,6 +3,7 @@
 // sub-tabs and pages, the mini-games' list), and the loading of a chosen slime for its mode onto
 // the play screen. The panel last opened is reopened at the next start ("LastSelect").
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     static constexpr int kTabMode5 = 4;
     static constexpr int kTabGames = 8;
     static constexpr int kTabMode10 = 9;
+    // The slime kind drawing is done on.
+    static constexpr int kPaintingKind = 59;
 
     engine::Handle<engine::Object> selectContainer;
     int itemIndex = 0;
@@ -46,6 +49,10 @@ public:
     std::vector<engine::Handle<engine::Object>> offObjectsInMaker;
     engine::Handle<engine::Object> tabsParent;
     std::vector<engine::Handle<TabMode>> tabs;
+    // The mode tabs in the order of the row; a tab whose room the scene lacks goes at start and
+    // the others share the row.
+    std::vector<engine::Handle<engine::Object>> tabRow;
+    float tabRowWidth = 700;
     std::string resourceMaterialPath_mode_6;
     std::vector<std::string> materialNames_Rirud_mode_6;
     std::vector<engine::Handle<engine::UIGrid>> gridsUI;
@@ -68,6 +75,15 @@ public:
     void BackToSelection() override;
     void ShowSelect_01();
     void ShowSelect_10();
+    // Drawing: the choice between plain painting and the mixing game, then mode 3 on the slime.
+    void OpenSelectContainer_Mode3();
+    void ShowSelect_03_JustDraw() { LoadGame_Mode3(false); }
+    void ShowSelect_03_MixingColors() { LoadGame_Mode3(true); }
+    void LoadGame_Mode3(bool isMixingGame);
+    // The drawing button: the palette opens, or closes and counts one drawing.
+    void BtnDrawing();
+    // The photo booth's panel; the panel reopened at start stays as it was.
+    void ShowSelect_05();
 
     // Sets the slime up for the mode and opens the play screen on it. An entry whose sub-tab,
     // material, kind or decoration is not in the tables is refused (logged) before anything
@@ -89,8 +105,10 @@ public:
 
 private:
     // Shows the selection screen on one panel with its tab on, and remembers it.
-    void OpenPanel(const engine::Handle<engine::Object>& panel, int tab, int lastSelect,
-                   InnerTabs* group);
+    // lastSelect: the panel to reopen at the next start; none keeps the one stored.
+    void OpenPanel(const engine::Handle<engine::Object>& panel, int tab,
+                   std::optional<int> lastSelect, InnerTabs* group);
+    void HideTabsOfAbsentRooms();
     engine::Routine InitGroups();
     // The material the entry wears, or none with the reason in `refused`.
     std::shared_ptr<engine::Material> MaterialOf(int mode, int item, std::string& refused) const;

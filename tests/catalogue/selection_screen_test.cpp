@@ -6,7 +6,9 @@
 #include "catalogue/optim_select.h"
 #include "catalogue/plus_controller.h"
 #include "catalogue/select_rirud.h"
+#include "catalogue/tab_mode.h"
 #include "catalogue/zod_select.h"
+#include "core/painter_api.h"
 #include "core/slime_stage_api.h"
 #include "economy/achievements/achieve_manager.h"
 #include "economy/achievements/time_counter.h"
@@ -16,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture2d.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "services/sound_player.h"
@@ -326,6 +329,68 @@ TEST_F(SelectionScreen, BackWithAFingerDownPaysNothingMoreAndTheSelectionScreenP
     for (const auto& button : catalogue::PlusController::Instance()->plusButtons) {
         EXPECT_TRUE(button->activeSelf()) << "the video-reward buttons are back";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SelectionScreen, DrawingOpensThePainterOnTheSlimeAndBackItsChoice) {
+    Open();
+    auto* painter = core::PainterApi::Instance();
+    ASSERT_NE(painter, nullptr) << "the main scene has the painter";
+    ASSERT_TRUE(select->tabs[ZodSelect::kTabMode3]->gameObject().activeSelf());
+    select->OpenSelectContainer_Mode3();
+    EXPECT_TRUE(select->selectContainer_3->activeSelf());
+    EXPECT_EQ(world().store().GetInt(ZodSelect::kLastSelectKey), 3);
+
+    select->ShowSelect_03_JustDraw();
+    Frames(3);
+    EXPECT_EQ(game->mode, 3);
+    EXPECT_TRUE(game->isStarted);
+    EXPECT_TRUE(painter->IsPainterOpen());
+    EXPECT_EQ(Renderer()->sharedMaterial(), painter->PaintingMaterial());
+    EXPECT_FALSE(select->selectContainer->activeSelf());
+
+    select->BackToSelection();
+    Frames(1);
+    EXPECT_FALSE(painter->IsPainterOpen()) << "drawing ends with its mode";
+    EXPECT_TRUE(select->selectContainer_3->activeSelf()) << "back on the choice";
+    EXPECT_FALSE(game->isStarted);
+
+    // Another slime after the mixing game: the painter is put away before it is dressed.
+    select->ShowSelect_03_MixingColors();
+    ASSERT_TRUE(painter->IsPainterOpen());
+    ASSERT_TRUE(select->LoadGame(1, 0, 1, -1));
+    EXPECT_FALSE(painter->IsPainterOpen());
+    EXPECT_EQ(game->mode, 1);
+}
+
+TEST_F(SelectionScreen, ThePhotoPanelKeepsThePanelOfTheNextStartAndItsPictureBecomesASlime) {
+    Open(StoreWith(10));
+    auto* booth = core::PhotoBoothApi::Instance();
+    ASSERT_NE(booth, nullptr) << "the main scene has the photo booth";
+    select->ShowSelect_05();
+    Frames(1);
+    EXPECT_TRUE(booth->IsPhotoPanelOpen());
+    EXPECT_TRUE(select->select_5->activeSelf()) << "with its way back";
+    EXPECT_EQ(world().store().GetInt(ZodSelect::kLastSelectKey), 10);
+    for (const auto& button : catalogue::PlusController::Instance()->plusButtons) {
+        EXPECT_FALSE(button->activeSelf());
+    }
+
+    auto picture = engine::Texture2D::Create(4, 4);
+    select->LoadGame_Mode5(picture, true);
+    Frames(2);
+    EXPECT_EQ(game->mode, 5);
+    EXPECT_TRUE(game->isStarted);
+    EXPECT_FALSE(booth->IsPhotoPanelOpen());
+    EXPECT_EQ(Renderer()->sharedMaterial()->GetTexture(engine::Material::kMainTex), picture);
+    EXPECT_NE(Renderer()->sharedMaterial(), select->slimePhotoMaterial) << "its own copy";
+    EXPECT_EQ(select->slimePhotoMaterial->GetTexture(engine::Material::kMainTex), nullptr);
+
+    select->BackToSelection();
+    EXPECT_TRUE(select->select_10->activeSelf()) << "back where the player was before";
 }
 
 }  // namespace
