@@ -55,7 +55,11 @@ void RewardedVideoController::Awake() {
 void RewardedVideoController::LoadBalance() {
     startCurrency = currency;
     engine::KeyValueStore& store = world().store();
-    currency = core::ReadStoredInt(store, kBalanceKey).value_or(0);
+    const std::optional<int> stored = core::ReadStoredInt(store, kBalanceKey);
+    // The balance is written on the first coin; a value that is no whole number would be lost
+    // with it.
+    if (!stored && store.HasKey(kBalanceKey)) store.KeepAside(kBalanceKey);
+    currency = stored.value_or(0);
     if (currency == 0 && debug && kDebugGrantAllowed) AddCurrency(kDebugGrant, true);
     if (useCustomCurrency && !store.HasKey(kBalanceKey)) AddCurrency(startCurrency, true);
     showedCurrencyValue = currency;

@@ -1,27 +1,45 @@
 #include "engine/store/key_value_store.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/store/store_file.h"
 
 namespace engine {
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::filesystem::path& file) {
     StoreFile::Opened opened = StoreFile::Open(file);
-    return std::unique_ptr<KeyValueStore>(
-        new KeyValueStore(std::move(opened.file), std::move(opened.values)));
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(
+        std::move(opened.file), std::move(opened.values), std::move(opened.unreadable)));
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
-    return std::unique_ptr<KeyValueStore>(new KeyValueStore(nullptr, {}));
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(nullptr, {}, {}));
 }
 
-KeyValueStore::KeyValueStore(std::unique_ptr<StoreFile> file, StoreValues values)
-    : file_(std::move(file)), values_(std::move(values)) {}
+KeyValueStore::KeyValueStore(std::unique_ptr<StoreFile> file, StoreValues values,
+                             StoreKeys unreadable)
+    : file_(std::move(file)), values_(std::move(values)), unreadable_(std::move(unreadable)) {}
 
 KeyValueStore::~KeyValueStore() {
-    Flush();
+    if (!HasPendingChanges() || !file_) return;
+    // A disk that is full at this moment may have room a moment later (another program's
+    // temporary files), and after this there is no next save.
+    for (int attempt = 0; attempt < kFinalSaveTries; ++attempt) {
+        if (attempt > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kFinalSavePauseMs));
+        }
+        if (!Commit()) return;
+    }
+    log::Error(Named() + ": the last " + std::to_string(dirtyKeys_.size()) +
+               " changes were not saved (" + lastError_ + ") and are lost");
+}
+
+std::string KeyValueStore::Named() const {
+    return "Key-value store \"" + (file_ ? file_->path().string() : std::string()) + "\"";
 }
 
 template <typename T>
@@ -90,8 +108,7 @@ void KeyValueStore::MarkDirty(std::string_view key) {
     if (dirtyKeys_.find(key) == dirtyKeys_.end()) dirtyKeys_.emplace(key);
 }
 
-void KeyValueStore::Flush() {
-    if (!HasPendingChanges()) return;
+std::optional<std::string> KeyValueStore::Commit() {
     if (file_) {
         std::vector<StoreChange> changes;
         changes.reserve(dirtyKeys_.size());
@@ -103,15 +120,71 @@ void KeyValueStore::Flush() {
                 changes.push_back({key, nullptr});
             }
         }
-        if (!file_->Commit(wipePending_, changes)) {
-            // Retry a second from now rather than every frame.
-            pendingSince_ = lastTickTime_;
-            return;
+        if (std::optional<std::string> error = file_->Commit(wipePending_, changes)) {
+            lastError_ = *error;
+            return error;
         }
+        for (const StoreChange& change : changes) unreadable_.erase(std::string(change.key));
+        if (wipePending_) unreadable_.clear();
     }
     dirtyKeys_.clear();
     wipePending_ = false;
     pendingSince_.reset();
+    return std::nullopt;
+}
+
+void KeyValueStore::Flush() {
+    if (!HasPendingChanges()) return;
+    if (std::optional<std::string> error = Commit()) {
+        // Retry a second from now rather than every frame.
+        pendingSince_ = lastTickTime_;
+        ReportFailure(*error);
+        return;
+    }
+    if (failures_ > 0) {
+        log::Info(Named() + ": saving works again after " + std::to_string(failures_) +
+                  " failed tries; nothing was lost");
+        failures_ = unreportedFailures_ = 0;
+    }
+}
+
+// A save that cannot be written (a read-only or full disk) fails every second for as long as the
+// game runs; the log hears of it once, then once a minute.
+void KeyValueStore::ReportFailure(const std::string& error) {
+    const double now = lastTickTime_.value_or(0);
+    const std::string pending = std::to_string(dirtyKeys_.size()) + " changes";
+    if (failures_++ == 0) {
+        log::Error(Named() + ": saving " + pending + " failed (" + error +
+                   "); they are kept and retried every second");
+        lastFailureReport_ = now;
+        return;
+    }
+    ++unreportedFailures_;
+    if (now - lastFailureReport_ < kFailureReportSeconds) return;
+    log::Error(Named() + ": saving failed " + std::to_string(unreportedFailures_) +
+               " more times in the last minute (" + error + "); " + pending +
+               " are kept and retried");
+    unreportedFailures_ = 0;
+    lastFailureReport_ = now;
+}
+
+std::string KeyValueStore::KeepAside(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return {};
+    const StoreValue value = it->second;
+    for (int n = 1; n <= kMaxAsideKeys; ++n) {
+        const std::string aside = AsideKey(key, n);
+        if (unreadable_.contains(aside)) continue;
+        auto taken = values_.find(aside);
+        if (taken != values_.end() && taken->second != value) continue;
+        if (taken == values_.end()) Set(aside, value);
+        log::Warning("Stored value \"" + std::string(key) + "\" cannot be used; it is kept as \"" +
+                     aside + "\"");
+        return aside;
+    }
+    log::Error("Stored value \"" + std::string(key) +
+               "\" cannot be used, and every name to keep it aside is taken");
+    return {};
 }
 
 void KeyValueStore::Tick(double realTimeSeconds) {

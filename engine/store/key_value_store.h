@@ -25,7 +25,8 @@ public:
     // No file behind it: for tests and tools.
     static std::unique_ptr<KeyValueStore> InMemory();
 
-    // Commits whatever is still pending.
+    // The final save: whatever is still pending is tried a few times over about a second, and if
+    // it still cannot be written the log says plainly that those changes were not saved.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -43,26 +44,39 @@ public:
     // For code and tools only; never bound to a player's control.
     void DeleteAll();
 
-    // Commits every pending change in one transaction. A failed commit is logged and its changes
-    // stay pending, to be retried by the next flush.
+    // Commits every pending change in one transaction. A failed commit keeps its changes pending,
+    // to be retried by the next flush; the first failure is logged, later ones at most once a
+    // minute with their count, and the save that works again says so.
     void Flush();
     // Called every frame with the real (unscaled, never decreasing) time since start: flushes once
     // the oldest pending change is a second old.
     void Tick(double realTimeSeconds);
 
+    // Copies the key's value under the first free "key.unreadable" name (AsideKey), for a value
+    // the game cannot use and is about to write over; logged. Returns that name, or "" when there
+    // is no such key.
+    std::string KeepAside(std::string_view key);
+
     // Keys written or deleted since the last successful commit.
     size_t DirtyCount() const { return dirtyKeys_.size(); }
 
     static constexpr double kFlushDelaySeconds = 1.0;
+    static constexpr double kFailureReportSeconds = 60.0;
+    static constexpr int kFinalSaveTries = 5;
+    static constexpr int kFinalSavePauseMs = 200;
 
 private:
-    KeyValueStore(std::unique_ptr<StoreFile> file, StoreValues values);
+    KeyValueStore(std::unique_ptr<StoreFile> file, StoreValues values, StoreKeys unreadable);
 
     template <typename T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, StoreValue value);
     void MarkDirty(std::string_view key);
     bool HasPendingChanges() const { return !dirtyKeys_.empty() || wipePending_; }
+    // The pending changes written, or the reason they could not be.
+    std::optional<std::string> Commit();
+    void ReportFailure(const std::string& error);
+    std::string Named() const;
 
     std::unique_ptr<StoreFile> file_;  // null: memory only
     StoreValues values_;
@@ -70,6 +84,13 @@ private:
     bool wipePending_ = false;  // DeleteAll also clears rows this version could not read
     std::optional<double> lastTickTime_;
     std::optional<double> pendingSince_;  // real time of the oldest pending change, once known
+    StoreKeys unreadable_;                // in the file under values this version cannot read
+
+    // Saves that failed since saving last worked; those since the last report.
+    int failures_ = 0;
+    int unreportedFailures_ = 0;
+    double lastFailureReport_ = 0;
+    std::string lastError_;
 };
 
 }  // namespace engine

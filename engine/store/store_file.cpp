@@ -145,24 +145,72 @@ std::optional<StoreValue> DecodeValue(sqlite3_stmt* row) {
     }
 }
 
-// A row we cannot read is reported and left in the file, so a later version can still read it.
-Check LoadValues(sqlite3* db, const std::filesystem::path& path, StoreValues& values) {
+// Copies an unreadable row under the first free aside name, unless one already holds the same.
+// The row itself stays as it is, so a later version can still read it, until the game writes the
+// key; the copy is what keeps it then. Empty when the copy could not be written.
+std::optional<std::string> KeepRowAside(sqlite3* db, const std::string& key) {
+    StoreFile::Statement find, copy;
+    if (Prepare(db,
+                "SELECT (SELECT type FROM store WHERE key = ?1) IS type AND "
+                "(SELECT value FROM store WHERE key = ?1) IS value FROM store WHERE key = ?2",
+                find) ||
+        Prepare(db,
+                "INSERT INTO store (key, type, value) SELECT ?2, type, value FROM store "
+                "WHERE key = ?1",
+                copy)) {
+        return std::nullopt;
+    }
+    for (int n = 1; n <= kMaxAsideKeys; ++n) {
+        const std::string aside = AsideKey(key, n);
+        for (sqlite3_stmt* statement : {find.get(), copy.get()}) {
+            sqlite3_reset(statement);
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 2, aside.c_str(), -1, SQLITE_TRANSIENT);
+        }
+        const int found = sqlite3_step(find.get());
+        if (found == SQLITE_ROW) {
+            if (sqlite3_column_int(find.get(), 0)) return aside;
+            continue;
+        }
+        if (found != SQLITE_DONE) return std::nullopt;
+        if (sqlite3_step(copy.get()) != SQLITE_DONE) return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
+}
+
+// A row we cannot read is reported and left in the file, so a later version can still read it,
+// with a copy under a name of its own, so that nothing is lost when the game writes the key.
+Check LoadValues(sqlite3* db, const std::filesystem::path& path, StoreValues& values,
+                 StoreKeys& unreadable) {
     StoreFile::Statement rows;
     if (Check failed = Prepare(db, "SELECT key, type, value FROM store", rows)) return failed;
+    std::vector<std::pair<std::string, int>> kept;
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         std::string key = ColumnText(rows.get(), 0);
         std::optional<StoreValue> value = DecodeValue(rows.get());
         if (!value) {
-            log::Warning("Key-value store " + Quoted(path) + ": key \"" + key +
-                         "\" holds an unreadable value (type " +
-                         std::to_string(sqlite3_column_int(rows.get(), 1)) +
-                         "); it reads as absent and stays in the file");
+            kept.emplace_back(key, sqlite3_column_int(rows.get(), 1));
+            unreadable.insert(std::move(key));
             continue;
         }
         values.insert_or_assign(std::move(key), std::move(*value));
     }
     if (rc != SQLITE_DONE) return FailureOf(db, rc);
+    rows.reset();
+    for (const auto& [key, type] : kept) {
+        if (IsAsideKey(key)) continue;
+        const std::string what = "Key-value store " + Quoted(path) + ": key \"" + key +
+                                 "\" holds an unreadable value (type " + std::to_string(type) +
+                                 "); it reads as absent and stays in the file";
+        if (const std::optional<std::string> aside = KeepRowAside(db, key)) {
+            log::Warning(what + ", kept aside as \"" + *aside + "\"");
+        } else {
+            log::Error(what + ", but no copy could be kept aside (" + sqlite3_errmsg(db) +
+                       "): the game's next write of the key replaces it");
+        }
+    }
     return std::nullopt;
 }
 
@@ -195,6 +243,7 @@ struct Attempt {
     StoreFile::Database db;  // declared before the statements: they are finalized first
     StoreFile::Statements statements;
     StoreValues values;
+    StoreKeys unreadable;
     Check failure;
 };
 
@@ -209,7 +258,7 @@ Check OpenInto(const std::filesystem::path& path, Attempt& attempt) {
     // Checks come before anything that writes, so a file we reject is moved aside as we found it.
     if (Check failed = CheckIntegrity(raw)) return failed;
     if (Check failed = CheckOrCreateSchema(raw)) return failed;
-    if (Check failed = LoadValues(raw, path, attempt.values)) return failed;
+    if (Check failed = LoadValues(raw, path, attempt.values, attempt.unreadable)) return failed;
     if (Check failed = UseWriteAheadLog(raw, path)) return failed;
     return PrepareWrites(raw, attempt.statements);
 }
@@ -225,6 +274,7 @@ Attempt TryOpen(const std::filesystem::path& path) {
         attempt.statements = {};
         attempt.db.reset();
         attempt.values.clear();
+        attempt.unreadable.clear();
     }
     return attempt;
 }
@@ -282,6 +332,14 @@ StoreFile::Opened StoreFile::Open(const std::filesystem::path& path) {
         return {};
     }
 
+    // SQLite takes an empty file for a new database; whatever the file held is gone, and the
+    // player should hear of it like any other save that could not be read.
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 &&
+        !ec) {
+        log::Error("Key-value store " + Quoted(path) +
+                   " is an empty file (0 bytes), so there is no progress to load; an empty store "
+                   "was started in it");
+    }
     Attempt attempt = TryOpen(path);
     if (attempt.failure) {
         const Failure failure = *attempt.failure;
@@ -308,6 +366,7 @@ StoreFile::Opened StoreFile::Open(const std::filesystem::path& path) {
     Opened opened;
     opened.file.reset(new StoreFile(path, std::move(attempt.db), std::move(attempt.statements)));
     opened.values = std::move(attempt.values);
+    opened.unreadable = std::move(attempt.unreadable);
     return opened;
 }
 
@@ -350,7 +409,7 @@ std::optional<std::string> BindKey(sqlite3_stmt* statement, std::string_view key
 
 }  // namespace
 
-bool StoreFile::Commit(bool wipeFirst, std::span<const StoreChange> changes) {
+std::optional<std::string> StoreFile::Commit(bool wipeFirst, std::span<const StoreChange> changes) {
     sqlite3* db = db_.get();
     auto write = [&]() -> std::optional<std::string> {
         if (auto error = Run(db, statements_.begin.get())) return error;
@@ -369,11 +428,25 @@ bool StoreFile::Commit(bool wipeFirst, std::span<const StoreChange> changes) {
         return Run(db, statements_.commit.get());
     };
     const std::optional<std::string> error = write();
-    if (!error) return true;
-    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    log::Error("Key-value store " + Quoted(path_) + ": saving " + std::to_string(changes.size()) +
-               " changes failed (" + *error + "); they are kept and retried on the next save");
-    return false;
+    if (error && !sqlite3_get_autocommit(db)) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return error;
+}
+
+std::string AsideKey(std::string_view key, int n) {
+    std::string aside = std::string(key) + ".unreadable";
+    if (n > 1) aside += "-" + std::to_string(n);
+    return aside;
+}
+
+bool IsAsideKey(std::string_view key) {
+    const size_t at = key.rfind(".unreadable");
+    if (at == std::string_view::npos) return false;
+    const std::string_view rest = key.substr(at + 11);
+    if (rest.empty()) return true;
+    return rest.size() > 1 && rest[0] == '-' &&
+           rest.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 // committing batches of changes. The store's memory side never sees SQLite.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/store/store_value.h"
@@ -23,12 +25,16 @@ public:
     struct Opened {
         std::unique_ptr<StoreFile> file;  // null when no file could be used; the reason is logged
         StoreValues values;
+        // Keys the file holds under values this version cannot read (reported, and each kept
+        // aside under an AsideKey in the file).
+        StoreKeys unreadable;
     };
 
     // Opens or creates the file (and its folders) and reads every value. A file whose content is
     // not a store of ours (not a database, damaged, another program's tables) is moved aside under
     // a name with the time, and a fresh file is started in its place. A file that cannot be used
-    // for any other reason (locked by another process, no permission) is left untouched.
+    // for any other reason (locked by another process, no permission) is left untouched. An empty
+    // (zero-byte) file is used as a fresh store, and said so.
     static Opened Open(const std::filesystem::path& path);
 
     ~StoreFile();
@@ -36,8 +42,10 @@ public:
     StoreFile& operator=(const StoreFile&) = delete;
 
     // Writes the changes in one transaction, first deleting every row when wipeFirst. On failure
-    // nothing is written, the reason is logged and false is returned.
-    bool Commit(bool wipeFirst, std::span<const StoreChange> changes);
+    // nothing is written and the reason is returned.
+    std::optional<std::string> Commit(bool wipeFirst, std::span<const StoreChange> changes);
+
+    const std::filesystem::path& path() const { return path_; }
 
     struct CloseDatabase {
         void operator()(sqlite3* db) const;

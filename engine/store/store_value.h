@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 namespace engine {
@@ -17,5 +18,13 @@ struct StoreKeyHash {
 };
 
 using StoreValues = std::unordered_map<std::string, StoreValue, StoreKeyHash, std::equal_to<>>;
+using StoreKeys = std::unordered_set<std::string, StoreKeyHash, std::equal_to<>>;
+
+// The names an unreadable value is kept under, so that nothing that writes its key loses it:
+// "key.unreadable", then "key.unreadable-2", "key.unreadable-3" and so on.
+std::string AsideKey(std::string_view key, int n);
+// Whether the key is one of those names, whose value is kept as it is.
+bool IsAsideKey(std::string_view key);
+inline constexpr int kMaxAsideKeys = 100;
 
 }  // namespace engine

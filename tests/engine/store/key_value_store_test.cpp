@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "tests/engine/store/sql_helper.h"
 #include "tests/support/files.h"
+#include "tests/support/sql_connection.h"
 
 namespace engine {
 namespace {
 
-using store_test::SqlConnection;
+using test_support::SqlConnection;
 using test_support::TempFolder;
 
 class StoreFileTest : public ::testing::Test {
@@ -224,18 +224,90 @@ TEST_F(StoreFileTest, UnreadableRowIsReportedKeptAndClearedOnlyByDeletes) {
         EXPECT_FALSE(store->HasKey("from_the_future"));
         EXPECT_EQ(store->GetInt("int_too_big", -1), -1);
         EXPECT_EQ(store->GetInt("good"), 1);
+        EXPECT_TRUE(log.ContainsPart(
+            "key \"int_too_big\" holds an unreadable value (type 0); it reads as absent and stays "
+            "in the file, kept aside as \"int_too_big.unreadable\""));
         store->SetInt("good", 2);
+        store->SetInt("int_too_big", 7);
         store->DeleteKey("int_as_text");
+    }
+    {
+        SqlConnection sql(file_);
+        EXPECT_EQ(sql.Query("SELECT value FROM store WHERE key = 'int_too_big.unreadable'"),
+                  "5000000000")
+            << "the value the game wrote over is kept aside";
+        EXPECT_EQ(sql.Query("SELECT count(*) FROM store WHERE key LIKE '%unreadable%'"), "3");
     }
     {
         LogCapture log;
         auto store = Open();
-        EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+        // The row from the future again (its copy is there already); the copies are kept quietly.
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
         EXPECT_EQ(store->GetInt("good"), 2);
+        EXPECT_EQ(store->GetInt("int_too_big"), 7);
         store->DeleteAll();
     }
     SqlConnection sql(file_);
     EXPECT_EQ(sql.Query("SELECT count(*) FROM store"), "0");
+}
+
+TEST_F(StoreFileTest, ASaveThatKeepsFailingIsReportedOnceThenOnceAMinuteWithItsCount) {
+    Open()->SetInt("a", 1);
+    SqlConnection(file_).Exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'disk says no'); "
+        "END");
+    LogCapture log;
+    {
+        auto store = Open();
+        // A write every second for a little over two minutes, each save refused.
+        for (int second = 0; second <= 130; ++second) {
+            store->SetInt("a", second);
+            store->Tick(second);
+        }
+        ASSERT_EQ(log.Count(LogLevel::Error), 3u);
+        EXPECT_TRUE(log.ContainsPart("saving 1 changes failed (disk says no); they are kept"));
+        EXPECT_TRUE(log.ContainsPart("saving failed 60 more times in the last minute"));
+        SqlConnection(file_).Exec("DROP TRIGGER refuse");
+        store->Tick(131);
+        EXPECT_TRUE(
+            log.ContainsPart("saving works again after 130 failed tries; nothing was lost"));
+    }
+    EXPECT_EQ(Open()->GetInt("a"), 130);
+}
+
+TEST_F(StoreFileTest, AFinalSaveThatCannotBeWrittenSaysThatTheChangesAreLost) {
+    Open()->SetInt("a", 1);
+    SqlConnection(file_).Exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'disk full'); "
+        "END");
+    LogCapture log;
+    Open()->SetInt("a", 2);
+    EXPECT_TRUE(log.ContainsPart("the last 1 changes were not saved (disk full) and are lost"));
+    EXPECT_EQ(Open()->GetInt("a"), 1);
+}
+
+TEST_F(StoreFileTest, AnEmptyFileIsSaidToHoldNoProgress) {
+    std::filesystem::create_directories(file_.parent_path());
+    test_support::WriteFile(file_, "");
+    LogCapture log;
+    auto store = Open();
+    EXPECT_TRUE(log.ContainsPart("is an empty file (0 bytes), so there is no progress to load"));
+    store->SetInt("a", 1);
+    store->Flush();
+    EXPECT_EQ(Open()->GetInt("a"), 1);
+}
+
+TEST_F(StoreFileTest, AValueKeptAsideTakesTheFirstFreeName) {
+    auto store = Open();
+    store->SetString("coins", "lots");
+    EXPECT_EQ(store->KeepAside("coins"), "coins.unreadable");
+    EXPECT_EQ(store->KeepAside("coins"), "coins.unreadable") << "the same value is kept once";
+    store->SetString("coins", "more");
+    EXPECT_EQ(store->KeepAside("coins"), "coins.unreadable-2");
+    EXPECT_EQ(store->KeepAside("none"), "");
+    EXPECT_EQ(store->GetString("coins.unreadable"), "lots");
+    EXPECT_TRUE(IsAsideKey("coins.unreadable-2"));
+    EXPECT_FALSE(IsAsideKey("coins.unreadable-x"));
 }
 
 TEST_F(StoreFileTest, StoreThatCannotMakeItsFolderWorksFromMemory) {

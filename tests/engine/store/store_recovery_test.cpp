@@ -10,13 +10,13 @@
 
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
-#include "tests/engine/store/sql_helper.h"
+#include "tests/support/sql_connection.h"
 #include "tests/support/files.h"
 
 namespace engine {
 namespace {
 
-using store_test::SqlConnection;
+using test_support::SqlConnection;
 using test_support::ReadFile;
 using test_support::TempFolder;
 using test_support::WriteFile;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace store_test {
+namespace test_support {
 
 class SqlConnection {
 public:
@@ -38,4 +38,4 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, sqlite3_close};
 };
 
-}  // namespace store_test
+}  // namespace test_support
