@@ -4,12 +4,6 @@
 #include "platform/sdl/screen_capture.h"
 #include "tests/support/image_compare.h"
 
-// Mesa's software rasteriser keeps a few allocations for the life of the process; the debug
-// build's leak checker is told they are the driver's, not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libLLVM\n";
-}
-
 namespace test_support {
 
 platform::SdlWindow* OffscreenWindow(std::string* why) {
