@@ -12,6 +12,7 @@ packages=(
   libv4l-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  clang libclang-rt-dev python3
 )
 
 missing=()
