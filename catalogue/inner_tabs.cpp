@@ -2,9 +2,9 @@
 
 #include "catalogue/optim_par.h"
 #include "catalogue/select_rules.h"
-#include "catalogue/tab.h"
 #include "catalogue/zod_select.h"
 #include "core/stored_values.h"
+#include "core/tab.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 
@@ -16,7 +16,7 @@ void InnerTab::TabSetActive(bool isActive) {
         if (object) object->SetActive(isActive);
     }
     if (isActive) LoadPage();
-    if (ui2dSpriteTab) ShowTabPicture(*ui2dSpriteTab, isActive ? spriteOn : spriteOff);
+    if (ui2dSpriteTab) core::ShowTabPicture(*ui2dSpriteTab, isActive ? spriteOn : spriteOff);
 }
 
 void InnerTab::LoadPage() {

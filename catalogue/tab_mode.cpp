@@ -1,6 +1,6 @@
 #include "catalogue/tab_mode.h"
 
-#include "catalogue/tab.h"
+#include "core/tab.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
@@ -22,7 +22,7 @@ void TabMode::TabSetActive(bool isOn) {
     const bool seen = store.HasKey(SeenKey());
     currentSpriteOn = seen ? newSpriteOn : spriteOn;
     currentSpriteOff = seen ? newSpriteOff : spriteOff;
-    ShowTabPicture(gameObject(), isOn ? currentSpriteOn : currentSpriteOff);
+    core::ShowTabPicture(gameObject(), isOn ? currentSpriteOn : currentSpriteOff);
 }
 
 }  // namespace catalogue

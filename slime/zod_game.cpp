@@ -19,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite_widget.h"
 #include "slime/bonus_star.h"
+#include "slime/btn_slime_sound.h"
 #include "slime/grid.h"
 #include "slime/mesh_deformer.h"
 #include "slime/slime_settings.h"
@@ -385,11 +386,11 @@ void ZodGame::ChangeSlimeSound(int num) {
         num = 0;
     }
     currentSlimeSound = slimeSounds[static_cast<size_t>(num)];
-    for (size_t i = 0; i < btnsSlimeSound.size(); ++i) {
-        if (btnsSlimeSound[i]) {
-            btnsSlimeSound[i]->SetNormalSprite(static_cast<int>(i) == num ? soundOnSprite
-                                                                          : soundOffSprite);
-        }
+    for (const auto& button : btnsSlimeSound) {
+        if (button) button->SetActiveSoundIcon(false);
+    }
+    if (static_cast<size_t>(num) < btnsSlimeSound.size() && btnsSlimeSound[size_t(num)]) {
+        btnsSlimeSound[size_t(num)]->SetActiveSoundIcon(true);
     }
     world().store().SetInt(kSlimeSoundKey, num);
 }

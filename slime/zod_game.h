@@ -28,6 +28,7 @@ class SpriteWidget;
 namespace slime {
 
 class BonusStar;
+class BtnSlimeSound;
 class MeshDeformer;
 
 class ZodGame final : public core::PlayScreenApi {
@@ -58,9 +59,8 @@ public:
     engine::Handle<engine::Object> activeGameItem;
     int mode = 0;
     bool isTouch = false;
-    // The touch-sound buttons, in the order of slimeSounds; the chosen one wears soundOnSprite.
-    std::vector<engine::Handle<engine::Button>> btnsSlimeSound;
-    std::shared_ptr<engine::Sprite> soundOnSprite, soundOffSprite;
+    // The touch-sound buttons, in the order of slimeSounds; the chosen one's tab is on.
+    std::vector<engine::Handle<BtnSlimeSound>> btnsSlimeSound;
     engine::Handle<engine::Object> windowSounds;
     std::vector<core::SoundClip> slimeSounds;
     core::SoundClip currentSlimeSound;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/tab.h"
 #include "core/time_based_item.h"
 #include "core/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_panel.h"
 #include "slime/bonus_star.h"
+#include "slime/btn_slime_sound.h"
 #include "slime/color_wheel_picker.h"
 #include "slime/slime_stage.h"
 #include "slime/swimming_objects_controller.h"
@@ -160,8 +162,8 @@ void BuildSettingsPanel(Object& screen, ZodGame& game) {
 void BuildSoundPanel(engine::World& world, Object& screen, ZodGame& game) {
     Object* card =
         AddCard(screen, "SoundPanel", "ZodGame_Sounds", "Sounds", game, &ZodGame::CloseSounds);
-    game.soundOnSprite = core::UiPicture(world, "button_pink");
-    game.soundOffSprite = core::UiPicture(world, "button_grey");
+    const auto chosen = core::UiPicture(world, "button_pink");
+    const auto other = core::UiPicture(world, "button_grey");
     const int count = static_cast<int>(std::size(kTouchSounds));
     for (int n = 0; n < count; ++n) {
         game.slimeSounds.push_back(
@@ -169,10 +171,15 @@ void BuildSoundPanel(engine::World& world, Object& screen, ZodGame& game) {
         const float x = (static_cast<float>(n) - (count - 1) / 2.0f) * 140;
         engine::Button* button = core::AddButton(*card, "Sound_" + std::to_string(n), "button_grey",
                                                  {x, -30}, {120, 120}, 1);
-        core::OnClick(*button, game, [&game, n] { game.ChangeSlimeSound(n); });
+        auto* tab = button->gameObject().AddComponent<core::Tab>();
+        tab->spriteOn = chosen;
+        tab->spriteOff = other;
+        auto* sound = button->gameObject().AddComponent<BtnSlimeSound>();
+        sound->NUM = n;
+        core::OnClick(*button, *sound, [sound] { sound->OnPress(); });
         core::AddText(button->gameObject(), "Number", std::to_string(n + 1), {0, 4}, {80, 80}, 52,
                       2, glm::vec4(1));
-        game.btnsSlimeSound.push_back(button);
+        game.btnsSlimeSound.push_back(sound);
     }
     game.windowSounds = card;
 }

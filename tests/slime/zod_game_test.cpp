@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tab.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/screen_sleep.h"
 #include "engine/render/material.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "platform/headless/recording_screen_sleep.h"
 #include "slime/bonus_star.h"
+#include "slime/btn_slime_sound.h"
 #include "tests/slime/play_screen_fixture.h"
 
 namespace {
@@ -246,11 +248,16 @@ TEST_F(PlayScreenFixture, AStoredTouchSoundOutsideTheListFallsBackToTheFirst) {
     ASSERT_FALSE(game->slimeSounds.empty());
     EXPECT_EQ(game->currentSlimeSound, game->slimeSounds[0]);
     EXPECT_EQ(world.store().GetInt(slime::ZodGame::kSlimeSoundKey), 0);
-    EXPECT_EQ(game->btnsSlimeSound[0]->normalSprite, game->soundOnSprite);
-    game->ChangeSlimeSound(2);
+    auto on = [&](size_t n) {
+        return game->btnsSlimeSound[n]->gameObject().GetComponent<core::Tab>()->isOn();
+    };
+    EXPECT_TRUE(on(0));
+    // The button's press, as the panel's buttons are pressed.
+    game->btnsSlimeSound[2]->OnPress();
     EXPECT_EQ(game->currentSlimeSound, game->slimeSounds[2]);
-    EXPECT_EQ(game->btnsSlimeSound[0]->normalSprite, game->soundOffSprite);
-    EXPECT_EQ(game->btnsSlimeSound[2]->normalSprite, game->soundOnSprite);
+    EXPECT_FALSE(on(0));
+    EXPECT_TRUE(on(2));
+    EXPECT_EQ(world.store().GetInt(slime::ZodGame::kSlimeSoundKey), 2);
 }
 
 TEST_F(PlayScreenFixture, StiffnessSlidersHoldTheirMinimumsAndLastUntilTheKindIsApplied) {

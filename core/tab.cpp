@@ -1,10 +1,10 @@
-#include "catalogue/tab.h"
+#include "core/tab.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_widget.h"
 
-namespace catalogue {
+namespace core {
 
 void ShowTabPicture(engine::Object& tab, const std::shared_ptr<engine::Sprite>& picture) {
     if (auto* widget = tab.GetComponent<engine::SpriteWidget>()) widget->sprite = picture;
@@ -16,4 +16,4 @@ void Tab::TabSetActive(bool isOn) {
     ShowTabPicture(gameObject(), isOn ? spriteOn : spriteOff);
 }
 
-}  // namespace catalogue
+}  // namespace core

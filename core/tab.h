@@ -1,12 +1,13 @@
 #pragma once
-// A button that swaps between an on and an off picture: the sprite widget on its object shows the
+// A button that swaps between an on and an off picture (the catalogue's tabs, the play screen's
+// touch-sound and music buttons): the sprite widget on its object shows the
 // one, and so does its button's normal picture when it has a button.
 #include <memory>
 
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 
-namespace catalogue {
+namespace core {
 
 class Tab : public engine::Component {
 public:
@@ -25,4 +26,4 @@ private:
 // Shows `picture` on the object's sprite widget and as its button's normal picture.
 void ShowTabPicture(engine::Object& tab, const std::shared_ptr<engine::Sprite>& picture);
 
-}  // namespace catalogue
+}  // namespace core
