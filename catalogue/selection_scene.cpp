@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_outside.h"
 #include "catalogue/inner_tabs.h"
+#include "catalogue/menu_active_slime_on_start.h"
 #include "catalogue/optim_helper.h"
 #include "catalogue/optim_pref.h"
 #include "catalogue/optim_select.h"
@@ -396,13 +397,12 @@ SelectionScreen BuildSelectionScreen(engine::World& world, Object& uiRoot,
     b.result.helper = helper;
 
     select->selectContainer = screen;
-    engine::SpriteWidget* background = core::AddPicture(
-        *screen, "Background", engine::Sprite::White(), {0, 0}, kScreen, 0, glm::vec4(1));
-    core::StretchOverScreen(*background);
-    background->gradient = true;
-    background->gradientTop = {0.93f, 0.86f, 0.98f, 1};
-    background->gradientBottom = {0.99f, 0.9f, 0.93f, 1};
-    select->selectBackGround = &background->gameObject();
+    // No picture behind the screen: the camera's own background shows, and the menu slime in it.
+    if (options.menuSlime) {
+        select->menuSlime = options.menuSlime;
+        auto* wake = components->AddComponent<Menu_ActiveSlimeOnStart>();
+        wake->slime = options.menuSlimeDeformer;
+    }
     select->countSpawnItems2d = table.countSpawnItems2d;
     select->countSpawnItems3d = table.countSpawnItems3d;
     select->resourceMaterialPath_mode_6 = table.mode6MaterialsPath;

@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 
 namespace engine {
+class Component;
 class Object;
 class World;
 }  // namespace engine
@@ -38,6 +39,10 @@ struct SelectionOptions {
     std::vector<MiniGameEntry> games;
     // The buttons the PlusController shows and hides.
     std::vector<engine::Handle<engine::Object>> plusButtons;
+    // The small decorative slime standing on the screen, and its deformer, woken a few frames
+    // in; none for a screen without one.
+    engine::Object* menuSlime = nullptr;
+    engine::Component* menuSlimeDeformer = nullptr;
 };
 
 // The locks of one page, in description order: one category of the wallet's lock table.

@@ -86,6 +86,7 @@ engine::Routine ZodSelect::InitGroups() {
 void ZodSelect::ShowSelect() {
     SetShown(selectContainer, true);
     SetShown(selectBackGround, true);
+    SetShown(menuSlime, true);
     outside::ShowCoinCounter();
     for (const auto& object : offObjectsInMaker) SetShown(object, true);
     if (core::SlimeStageApi* stage = outside::Stage()) stage->StopPlayScreen();
@@ -104,6 +105,7 @@ void ZodSelect::ShowSelect() {
 
 void ZodSelect::ShowGame() {
     SetShown(selectContainer, false);
+    SetShown(menuSlime, false);
     CloseSelects();
     // The pages' pictures go while the slime is played; the slime keeps its own material.
     ResourcesLoader::UnloadUnusedAssets();
@@ -123,6 +125,7 @@ void ZodSelect::CloseSelects() {
 
 void ZodSelect::CloseSelection() {
     SetShown(selectContainer, false);
+    SetShown(menuSlime, false);
     CloseSelects();
 }
 

@@ -45,6 +45,8 @@ public:
     engine::Handle<engine::Object> gamesSelectContainer_9;
     std::vector<InnerTabs> innerTabsSettings;
     engine::Handle<engine::Object> selectBackGround;
+    // The small decorative slime standing on the screen, shown with it.
+    engine::Handle<engine::Object> menuSlime;
     engine::Handle<engine::Object> makerContainer;
     std::vector<engine::Handle<engine::Object>> offObjectsInMaker;
     engine::Handle<engine::Object> tabsParent;

@@ -25,6 +25,7 @@
 #include "games/slime_road/radaz_ezuv_content.h"
 #include "services/open_bonus_panel.h"
 #include "services/sound_player.h"
+#include "slime/mesh_deformer.h"
 #include "slime/slime_scene.h"
 #include "slime/zod_game.h"
 #include "slime/zod_game_scene.h"
@@ -97,6 +98,12 @@ void BuildSelection(engine::World& world, engine::Object& ui,
         return button.AddComponent<economy::CustomCurrencyLI>();
     };
     options.games = MiniGameList(world, ui);
+    // In the free corner under the pages, beside the achievements button.
+    options.menuSlime =
+        slime::BuildMenuSlime(world, {.position = {3.7f, 0.0f, -8.85f}, .scale = 0.26f});
+    if (options.menuSlime) {
+        options.menuSlimeDeformer = options.menuSlime->GetComponent<slime::MeshDeformer>();
+    }
     for (const char* name : {"EconomyBar/CoinVideoButton", "EconomyBar/CrystalVideoButton"}) {
         if (engine::Object* button = ui.Find(name)) options.plusButtons.emplace_back(button);
     }

@@ -21,7 +21,7 @@ MeshDeformer* MeshDeformer::Instance() {
 }
 
 void MeshDeformer::Awake() {
-    engine::Instance<MeshDeformer>::Set(this);
+    if (claimsInstance) engine::Instance<MeshDeformer>::Set(this);
     smr = gameObject().GetComponent<engine::SkinnedMeshRenderer>();
     cloth = gameObject().GetComponent<engine::Cloth>();
     grid = gameObject().GetComponent<Grid>();

@@ -45,6 +45,10 @@ public:
     // Height a held vertex rises per second toward the finger point.
     static constexpr float kHoldRiseSpeed = 6.0f;
 
+    // The play slime's deformer is the one others reach through Instance; a decorative slime
+    // (the selection screen's) has its own and takes only the touches that hit it.
+    bool claimsInstance = true;
+
     static MeshDeformer* Instance();
 
     float springForce = 20;

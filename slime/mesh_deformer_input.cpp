@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/platform/screen_sleep.h"
 #include "engine/render/camera.h"
@@ -30,15 +31,20 @@ void MeshDeformerInput::TouchInput() {
     }
 }
 
+// A touch squeezes the slime whose collider it hits (the play slime or a decorative one), so
+// no slime takes another's touches; a hit on anything else goes to the play slime, as always.
 void MeshDeformerInput::ApplyForceToPoint(glm::vec3 screenPosition, int fingerId) {
     const engine::Camera* camera = engine::Camera::main();
-    MeshDeformer* deformer = MeshDeformer::Instance();
-    // A switched-off deformer clears no hold flags and writes no mesh: a press now would leave
-    // vertices caught, unseen, and the slime reading as touched until it is switched on again.
-    if (!camera || !deformer || !deformer->isActiveAndEnabled()) return;
+    if (!camera) return;
     const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
     const auto hit = engine::Physics3D::Of(world()).Raycast(ray.origin, ray.direction);
     if (!hit) return;
+    MeshDeformer* deformer =
+        hit->collider ? hit->collider->gameObject().GetComponentInParent<MeshDeformer>() : nullptr;
+    if (!deformer) deformer = MeshDeformer::Instance();
+    // A switched-off deformer clears no hold flags and writes no mesh: a press now would leave
+    // vertices caught, unseen, and the slime reading as touched until it is switched on again.
+    if (!deformer || !deformer->isActiveAndEnabled()) return;
     const glm::vec3 point = hit->point + glm::vec3(0.0f, 1.0f, 0.0f) * forceOffset;
     deformer->AddDeformingForce(point, force, fingerId);
 }

@@ -8,16 +8,20 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/math/euler.h"
+#include "engine/physics3d/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/cloth.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/shader_names.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/data_folder.h"
 #include "slime/additional_settings.h"
 #include "slime/grid.h"
+#include "slime/menu_slime.h"
+#include "slime/menu_slime_sound.h"
 #include "slime/mesh_deformer.h"
 #include "slime/mesh_deformer_input.h"
 #include "slime/piano.h"
@@ -137,7 +141,64 @@ void AddKinds(engine::World& world, SlimeSettings& settings, Piano* piano) {
     }
 }
 
+// The small dome of the table, made for a decorative slime.
+constexpr const char* kMenuSlimeMesh = "SmallDome";
+// A mean kind: bouncy, quick to spring back.
+constexpr float kMenuSpringForce = 20;
+constexpr float kMenuFollowFinger = 4;
+constexpr float kMenuDamping = 5;
+
 }  // namespace
+
+engine::Object* BuildMenuSlime(engine::World& world, const MenuSlimeOptions& options) {
+    const MeshSettings* shape = nullptr;
+    for (const MeshSettings& m : SlimeMeshes()) {
+        if (m.name == kMenuSlimeMesh) shape = &m;
+    }
+    if (!shape || !shape->mesh) {
+        engine::log::Error("The menu slime's mesh \"" + std::string(kMenuSlimeMesh) +
+                           "\" is not among the slime meshes");
+        return nullptr;
+    }
+    engine::Object* slime = world.CreateObject("MenuSlime");
+    slime->transform().SetPosition(options.position);
+    slime->transform().SetRotation(shape->tr_rotation);
+    slime->transform().SetLocalScale(shape->tr_scale * options.scale);
+    auto* renderer = slime->AddComponent<engine::SkinnedMeshRenderer>();
+    auto material = SlimeMaterial();
+    material->name = "MenuSlime";
+    material->SetColor(engine::Material::kColor, options.colour);
+    renderer->SetSharedMaterial(material);
+    // Its own copy, which its deformer writes every frame.
+    auto mesh = std::make_shared<engine::Mesh>(*shape->mesh);
+    mesh->MarkDynamic();
+    renderer->SetSharedMesh(mesh);
+    auto* box = slime->AddComponent<engine::BoxCollider>();
+    box->SetCenter(shape->boxColliderCenter);
+    box->SetSize(shape->boxColliderSize);
+
+    auto* deformer = slime->AddComponent<MeshDeformer>();
+    deformer->claimsInstance = false;
+    deformer->isVertexBorder = shape->isVertexBorder;
+    deformer->vertexNeighbors = shape->vertexNeighbors;
+    deformer->vertexNeighbors_2 = shape->vertexNeighbors_2;
+    deformer->vertexNeighbors_3 = shape->vertexNeighbors_3;
+    deformer->springForce = kMenuSpringForce;
+    deformer->sqrMagn_stopFollowToFingerLength = kMenuFollowFinger;
+    deformer->damping = kMenuDamping;
+    deformer->isActiveMove = true;
+    // Woken a few frames in, once it stands (see the selection screen).
+    deformer->SetEnabled(false);
+
+    auto* squish = slime->AddComponent<Menu_SlimeSound>();
+    squish->slimeSound = world.resources().Has<engine::AudioClip>(options.squishSound)
+                             ? world.resources().Load<engine::AudioClip>(options.squishSound)
+                             : nullptr;
+    auto* menu = slime->AddComponent<MenuSlime>();
+    menu->deformer = deformer;
+    menu->sound = squish;
+    return slime;
+}
 
 engine::Object* BuildSlime(engine::World& world, const SlimeSceneOptions& options) {
     AddCameraAndLight(world);

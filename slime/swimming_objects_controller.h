@@ -53,7 +53,8 @@ public:
     engine::Handle<engine::Object> crystalsParent;
     std::vector<glm::vec3> clothVertices;
     std::vector<glm::vec4> randomColors;
-    // The number in the name of the sprite last placed; it tells whether that one was a mini sprite.
+    // The number in the name of the sprite last placed; it tells whether that one was a mini
+    // sprite.
     int lastSpriteNumber = 0;
 
     void SetItem(int num, bool _is2d);

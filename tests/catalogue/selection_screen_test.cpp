@@ -16,6 +16,7 @@
 #include "economy/custom_currency_data.h"
 #include "economy/rewarded_video_controller.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture2d.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/widget.h"
 #include "services/sound_player.h"
 #include "slime/lava.h"
+#include "slime/mesh_deformer.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
 #include "tests/support/main_scene.h"
@@ -391,6 +393,42 @@ TEST_F(SelectionScreen, ThePhotoPanelKeepsThePanelOfTheNextStartAndItsPictureBec
 
     select->BackToSelection();
     EXPECT_TRUE(select->select_10->activeSelf()) << "back where the player was before";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SelectionScreen, TheMenuSlimeSquishesWithItsSoundAndNeitherTakesThePlaySlimeNorPays) {
+    Open();
+    ASSERT_NE(select->menuSlime, nullptr);
+    auto* menu = select->menuSlime->GetComponent<slime::MeshDeformer>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(slime::MeshDeformer::Instance(), game->meshDeformerScript.get())
+        << "the play slime's deformer stays the one others reach";
+    ASSERT_TRUE(menu->isActiveAndEnabled()) << "woken a few frames in";
+    auto* wallet = economy::RewardedVideoController::Instance();
+    const int balance = wallet->GetCurrency();
+    services::SoundPlayer* sound = services::SoundPlayer::Instance();
+
+    const glm::vec3 top = select->menuSlime->transform().position();
+    const glm::vec2 pixel = glm::vec2(engine::Camera::main()->WorldToScreenPoint(top));
+    world().input().PointerDown(0, pixel);
+    Frames(30);
+    EXPECT_TRUE(menu->MeshTouched());
+    EXPECT_FALSE(game->isTouch);
+    EXPECT_TRUE(sound->loopSoundSource->isPlaying());
+    world().input().PointerUp(0, pixel);
+    Frames(3);
+    EXPECT_FALSE(menu->MeshTouched());
+    EXPECT_FALSE(sound->loopSoundSource->isPlaying());
+    EXPECT_EQ(wallet->GetCurrency(), balance) << "the menu slime pays nothing";
+
+    // Gone with the selection screen, back with it.
+    ASSERT_TRUE(select->LoadGame(1, 0, 1, -1));
+    EXPECT_FALSE(select->menuSlime->activeSelf());
+    select->BackToSelection();
+    EXPECT_TRUE(select->menuSlime->activeSelf());
 }
 
 }  // namespace
