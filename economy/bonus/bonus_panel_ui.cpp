@@ -3,6 +3,7 @@
 #include "core/language_texts.h"
 #include "core/ui_kit.h"
 #include "economy/daily_rewards/daily_rewards_controller.h"
+#include "economy/promo_codes/promo_code_controller.h"
 #include "engine/core/world.h"
 
 namespace economy {
@@ -42,6 +43,13 @@ BonusPanel BuildBonusPanel(engine::World& world, engine::Object& uiRoot) {
     core::OnClick(*open, *calendar, [calendar] { calendar->OpenRewardsWindow(); });
     calendar->useOpenButton = true;
     calendar->openButton = &open->gameObject();
+    // Until the selection screen carries its own, the promo window opens from here.
+    panel.promo = BuildPromoWindow(uiRoot);
+    engine::Button* promo =
+        core::AddButton(*card, "OpenPromo", "icon_ticket",
+                        {-kPanelSize.x / 2 + 175, kPanelSize.y / 2 - 70}, {96, 96}, 3);
+    PromoCodes::PromoCodeController* codes = panel.promo;
+    core::OnClick(*promo, *codes, [codes] { codes->OpenPromoWindow(); });
     world.EndConstruction();
     panel.root->SetActive(false);
     return panel;

@@ -13,6 +13,9 @@ namespace economy {
 
 class DailyRewardsController;
 class Roulette;
+namespace PromoCodes {
+class PromoCodeController;
+}
 
 struct BonusPanel {
     engine::Object* root = nullptr;
@@ -20,6 +23,7 @@ struct BonusPanel {
     engine::Object* closeButton = nullptr;
     DailyRewardsController* calendar = nullptr;
     Roulette* wheel = nullptr;
+    PromoCodes::PromoCodeController* promo = nullptr;
 };
 
 BonusPanel BuildBonusPanel(engine::World& world, engine::Object& uiRoot);
@@ -27,6 +31,10 @@ BonusPanel BuildBonusPanel(engine::World& world, engine::Object& uiRoot);
 // The prize wheel of assets/data/prize_wheel.json on `card` around `centre`, with its pointer,
 // its spin button (free, video and crystal faces) and the countdown to the next free spin.
 Roulette* BuildPrizeWheel(engine::World& world, engine::Object& card, glm::vec2 centre);
+
+// The promo window (hidden) and its controller under the UI root, with the codes of
+// assets/data/promo_codes.json; the bonus panel's ticket button opens it.
+PromoCodes::PromoCodeController* BuildPromoWindow(engine::Object& uiRoot);
 
 // The calendar window and its offline dialog under `parent`, with the controller on `owner`
 // (an object that stays active, so the day rolls over while the window is closed).

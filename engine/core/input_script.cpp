@@ -84,6 +84,14 @@ InputScript ParseInputScript(std::string_view text) {
             e.kind = ScriptEvent::Kind::KeyRelease;
             e.frame += 1;
             script.events.push_back(e);
+        } else if (kind == "text") {
+            if (w.size() != 3) {
+                fail("expected FRAME text WORD");
+                continue;
+            }
+            e.kind = ScriptEvent::Kind::Text;
+            e.argument = std::string(w[2]);
+            script.events.push_back(e);
         } else if (kind == "wait-ad") {
             if (w.size() != 3 || (w[2] != "complete" && w[2] != "close" && w[2] != "fail")) {
                 fail("expected FRAME wait-ad complete|close|fail");
@@ -119,6 +127,9 @@ void ScriptPlayer::Apply(uint64_t frame, Input& input, const OtherEvent& other) 
                 break;
             case ScriptEvent::Kind::KeyRelease:
                 input.KeyUp(e.argument);
+                break;
+            case ScriptEvent::Kind::Text:
+                input.TypeText(e.argument);
                 break;
             case ScriptEvent::Kind::WaitAd:
                 if (other) other(e);

@@ -4,6 +4,7 @@
 //   FRAME tap X Y                 finger 0 down on FRAME and up on the next frame
 //   FRAME key NAME                a key pressed on FRAME and released on the next frame
 //   FRAME wait-ad complete|close|fail   the outcome of the next full-screen ad
+//   FRAME text WORD               WORD typed (into the text field that is selected)
 // "#" starts a comment; blank lines are ignored.
 #include <cstdint>
 #include <functional>
@@ -17,12 +18,12 @@ namespace engine {
 class Input;
 
 struct ScriptEvent {
-    enum class Kind { Down, Move, Up, Key, KeyRelease, WaitAd };
+    enum class Kind { Down, Move, Up, Key, KeyRelease, WaitAd, Text };
     uint64_t frame = 0;
     Kind kind = Kind::Down;
     int id = 0;
     glm::vec2 position{0.0f};
-    std::string argument;  // key name or ad outcome
+    std::string argument;  // key name, ad outcome or typed text
 };
 
 struct InputScript {

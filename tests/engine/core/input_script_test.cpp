@@ -60,3 +60,19 @@ TEST(InputScript, PlayerFeedsEventsOfEachFrameToTheInput) {
 }
 
 }  // namespace
+
+TEST(InputScript, TypedTextReachesTheInputOnItsFrameAndNeedsOneWord) {
+    const auto script = engine::ParseInputScript("3 text SQUISH2027\n4 text\n5 text a b\n");
+    ASSERT_EQ(script.errors.size(), 2u);
+    EXPECT_EQ(script.errors[0], "line 2: expected FRAME text WORD");
+    engine::Input input;
+    engine::ScriptPlayer player(script.events);
+    player.Apply(2, input);
+    input.BeginFrame();
+    EXPECT_EQ(input.typedText(), "");
+    player.Apply(3, input);
+    input.BeginFrame();
+    EXPECT_EQ(input.typedText(), "SQUISH2027");
+    input.BeginFrame();
+    EXPECT_EQ(input.typedText(), "");
+}
