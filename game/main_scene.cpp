@@ -138,6 +138,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     slime::ZodGame* playScreen =
         slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = !hasCatalogue});
     BuildBonus(world, *ui, *playScreen);
+    economy::BuildRateDialog(*ui);
     BuildPainterOnSlime(world, *ui, *slimeObject);
     BuildPhotoBoothInMainScene(world, *ui);
     if (hasCatalogue) {

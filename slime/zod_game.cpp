@@ -82,6 +82,7 @@ void ZodGame::Open() {
     if (Grid* grid = Grid::Instance())
         grid->StartRoutine(grid->ClothActivate_Cor(), "ClothActivate");
     outside::ShowCoinCounter();
+    outside::ForbidRatePrompt();
     outside::CountPlayTimeInSlimeGame();
 
     SetShown(playObjects, true);

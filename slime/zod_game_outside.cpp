@@ -2,6 +2,7 @@
 
 #include "core/achievements_api.h"
 #include "core/language_texts.h"
+#include "core/rate_prompt_api.h"
 #include "core/selection_api.h"
 #include "core/wallet_api.h"
 
@@ -9,6 +10,12 @@ namespace slime::outside {
 
 void ShowCoinCounter() {
     if (core::WalletApi* wallet = core::WalletApi::Instance()) wallet->ShowCoinCounter();
+}
+
+void ForbidRatePrompt() {
+    if (core::RatePromptApi* rate = core::RatePromptApi::Instance()) {
+        rate->SetCanShowInRuntime(false);
+    }
 }
 
 void CountPlayTimeInSlimeGame() {

@@ -9,6 +9,8 @@ namespace slime::outside {
 
 // The coin counter at the top of the screen, so the coins paid for squishing are seen to land.
 void ShowCoinCounter();
+// The rate prompt no longer opens by itself: the player is playing.
+void ForbidRatePrompt();
 // Play time from now on counts as time with the slime.
 void CountPlayTimeInSlimeGame();
 // The selection screen again, on the panel the slime was chosen from.

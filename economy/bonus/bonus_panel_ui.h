@@ -36,6 +36,11 @@ Roulette* BuildPrizeWheel(engine::World& world, engine::Object& card, glm::vec2 
 // assets/data/promo_codes.json; the bonus panel's ticket button opens it.
 PromoCodes::PromoCodeController* BuildPromoWindow(engine::Object& uiRoot);
 
+class RateDialog;
+
+// The rate prompt (hidden) and its controller under the UI root.
+RateDialog* BuildRateDialog(engine::Object& uiRoot);
+
 // The calendar window and its offline dialog under `parent`, with the controller on `owner`
 // (an object that stays active, so the day rolls over while the window is closed).
 DailyRewardsController* BuildDailyRewards(engine::World& world, engine::Object& parent,

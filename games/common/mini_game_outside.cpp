@@ -5,6 +5,7 @@
 #include "core/crystal_api.h"
 #include "core/language_texts.h"
 #include "core/play_screen_api.h"
+#include "core/rate_prompt_api.h"
 #include "core/selection_api.h"
 #include "core/slime_stage_api.h"
 #include "core/wallet_api.h"
@@ -80,8 +81,10 @@ void ReturnToGamesList() {
     }
 }
 
-void AllowRatePrompt(bool /*allowed*/) {
-    // RateDialog.canShowInRuntime.
+void AllowRatePrompt(bool allowed) {
+    if (core::RatePromptApi* rate = core::RatePromptApi::Instance()) {
+        rate->SetCanShowInRuntime(allowed);
+    }
 }
 
 }  // namespace minigame::outside
