@@ -139,16 +139,21 @@ TEST_F(RateDialogTest, TheRateButtonOpensTheStorePageFromTheSettings) {
     EXPECT_FALSE(run.Shown());
 }
 
-TEST(RateDialogInTheMainScene, ThePlayScreenKeepsItFromOpeningByItself) {
-    test_support::MainScene scene;
-    ASSERT_TRUE(scene.Open());
-    scene.runner.RunFrames(3);
-    RateDialog* rate = RateDialog::Instance();
-    ASSERT_NE(rate, nullptr);
-    EXPECT_FALSE(rate->canShowInRuntime);
-    rate->ingameTimer = 4000;
-    scene.runner.RunFrame();
-    EXPECT_FALSE(rate->dialogOpened);
+TEST(RateDialogInTheMainScene, ItOpensByItselfInTheMenusButNotOnThePlayScreen) {
+    for (const bool onPlayScreen : {false, true}) {
+        test_support::MainScene scene;
+        ASSERT_TRUE(scene.Open());
+        if (onPlayScreen) {
+            ASSERT_TRUE(scene.OpenPlayScreen());
+        }
+        scene.runner.RunFrames(3);
+        RateDialog* rate = RateDialog::Instance();
+        ASSERT_NE(rate, nullptr);
+        EXPECT_EQ(rate->canShowInRuntime, !onPlayScreen);
+        rate->ingameTimer = 3600;
+        scene.runner.RunFrame();
+        EXPECT_EQ(rate->dialogOpened, !onPlayScreen) << onPlayScreen;
+    }
 }
 
 }  // namespace
