@@ -10,6 +10,7 @@
 #include "engine/scene/data_folder.h"
 #include "engine/ui/ui_root.h"
 #include "game/catalogue_content.h"
+#include "game/cross_promo_scenes.h"
 #include "game/main_scene.h"
 #include "game/painter_scenes.h"
 #include "games/glass/glass_content.h"
@@ -44,6 +45,7 @@ void RegisterScenes(engine::World& world) {
     helix::RegisterHelix(world, engine::DataFolder());
     glass::RegisterGlass(world, engine::DataFolder());
     RegisterPainterScenes(world);
+    RegisterCrossPromoScenes(world);
     slime_road::RegisterRadazEzuv(world, engine::DataFolder(), MoneyWhenAlone);
     // Alone, Zezev Ovo also brings the sound player its splats play through.
     paint_pop::RegisterPaintPop(world, engine::DataFolder(), {.whenAlone = [](engine::World& w) {

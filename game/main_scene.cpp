@@ -1,6 +1,7 @@
 #include "game/main_scene.h"
 
 #include "ads/ads_objects.h"
+#include "ads/cross_promo_ui.h"
 #include "catalogue/catalogue_table.h"
 #include "catalogue/loading_screen.h"
 #include "catalogue/selection_scene.h"
@@ -139,6 +140,8 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
         slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = !hasCatalogue});
     BuildBonus(world, *ui, *playScreen);
     economy::BuildRateDialog(*ui);
+    // Shown when its show type (a setting) says; by default only when the game asks.
+    ads::BuildCrossPromotion(world, *ui);
     BuildPainterOnSlime(world, *ui, *slimeObject);
     BuildPhotoBoothInMainScene(world, *ui);
     if (hasCatalogue) {

@@ -9,6 +9,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libbox2d-dev libbullet-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libv4l-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

@@ -12,7 +12,8 @@ const std::vector<std::shared_ptr<engine::Sprite>>& GeneratedPictures() {
     static const std::vector<std::shared_ptr<engine::Sprite>> sprites = [] {
         std::vector<pictures::Recipe> recipes = {pictures::ColorWheel};
         for (auto group : {pictures::Panels(), pictures::Buttons(), pictures::Icons(),
-                           pictures::BonusPictures(), pictures::PaintPop()}) {
+                           pictures::BonusPictures(), pictures::PaintPop(),
+                           pictures::PromotionBanner()}) {
             recipes.insert(recipes.end(), group.begin(), group.end());
         }
         std::vector<std::future<pictures::Picture>> running;

@@ -30,6 +30,8 @@ std::vector<Recipe> Icons();
 std::vector<Recipe> BonusPictures();
 // Zezev Ovo's card, rainbow, shop slime, hand, palette and disc.
 std::vector<Recipe> PaintPop();
+// The 24 frames of the own promotion's animated banner, "promo_banner_00" to "_23".
+std::vector<Recipe> PromotionBanner();
 // Hue around the centre, saturation outwards, full value.
 Picture ColorWheel();
 

@@ -149,7 +149,7 @@ TEST(GeneratedPicturesTest, PaintedAgainTheyAreTheSamePixels) {
     std::vector<assets::pictures::Recipe> recipes = {assets::pictures::ColorWheel};
     for (auto group : {assets::pictures::Panels(), assets::pictures::Buttons(),
                        assets::pictures::Icons(), assets::pictures::BonusPictures(),
-                       assets::pictures::PaintPop()}) {
+                       assets::pictures::PaintPop(), assets::pictures::PromotionBanner()}) {
         recipes.insert(recipes.end(), group.begin(), group.end());
     }
     const auto& cached = assets::GeneratedPictures();
