@@ -19,9 +19,23 @@ constexpr int kBannerFrames = 24;
 
 }  // namespace
 
+std::filesystem::path CacheFolder() {
+    std::filesystem::path folder;
+    if (auto cache = engine::ProcessEnvironment("XDG_CACHE_HOME"); cache && !cache->empty()) {
+        folder = *cache;
+    } else if (auto home = engine::ProcessEnvironment("HOME"); home && !home->empty()) {
+        folder = std::filesystem::path(*home) / ".cache";
+    } else {
+        folder = std::filesystem::temp_directory_path();
+    }
+    folder /= "squishbox";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
 std::filesystem::path PromotionClip() {
-    const std::filesystem::path clip =
-        std::filesystem::temp_directory_path() / "squishbox_promotion_clip_v1.avi";
+    const std::filesystem::path clip = CacheFolder() / "promotion_clip_v1.avi";
     std::error_code ignored;
     if (std::filesystem::is_regular_file(clip, ignored)) return clip;
     // Written beside it and moved into place, so a run that stops half-way leaves no broken
@@ -66,8 +80,8 @@ CVAC::CustomVideoAdsController* BuildCrossPromotion(engine::World& world, engine
     surface->depth = 1;
 
     // Outside the window it hides, so its pause timer runs while the window is closed.
-    auto* controller =
-        uiRoot.CreateChild("CrossPromotionController")->AddComponent<CVAC::CustomVideoAdsController>();
+    auto* controller = uiRoot.CreateChild("CrossPromotionController")
+                           ->AddComponent<CVAC::CustomVideoAdsController>();
     auto* player = surface->gameObject().AddComponent<engine::VideoPlayer>();
     player->loop = true;
     controller->videoPlayer = player;
@@ -89,12 +103,12 @@ CVAC::CustomVideoAdsController* BuildCrossPromotion(engine::World& world, engine
     controller->linkButtonURL = settings.crossPromoLink;
     controller->linkButtonText = core::TextOr("CrossPromo_Download", "DOWNLOAD");
 
-    engine::Button* link = core::AddButton(*layer, "Link", "button_green",
-                                           {0, -kFrameSize.y / 2 + 80}, {380, 120}, 3);
+    engine::Button* link =
+        core::AddButton(*layer, "Link", "button_green", {0, -kFrameSize.y / 2 + 80}, {380, 120}, 3);
     controller->linkButtonLabel = core::AddCaption(*link, controller->linkButtonText);
     core::OnClick(*link, *controller, [controller] { controller->OpenUrl(); });
-    core::OnClick(*core::AddButton(*layer, "Close", "icon_close",
-                                   kFrameSize / 2.0f - glm::vec2(30), {84, 84}, 3),
+    core::OnClick(*core::AddButton(*layer, "Close", "icon_close", kFrameSize / 2.0f - glm::vec2(30),
+                                   {84, 84}, 3),
                   *controller, [controller] { controller->CloseAd(); });
     world.EndConstruction();
     return controller;

@@ -1,7 +1,7 @@
 #pragma once
 // The own promotion's full-screen window (video and banner surfaces, close and link buttons)
-// and its controller, and the promotion clip it plays, made once and kept in the temporary
-// folder.
+// and its controller, and the promotion clip it plays, made once and kept in the game's
+// cache folder.
 #include <filesystem>
 #include <string>
 
@@ -13,6 +13,9 @@ class World;
 }  // namespace engine
 
 namespace ads {
+
+// The game's cache: $XDG_CACHE_HOME/squishbox, else ~/.cache/squishbox (made when missing).
+std::filesystem::path CacheFolder();
 
 // The clip made with the game's own video writer (2 s, 360 × 640, a moving marker); empty
 // (with the reason logged) when it cannot be made.

@@ -213,14 +213,14 @@ void CustomVideoAdsController::PrepareVideo() {
             *this, {.url = videoUrl, .bodyCap = kVideoBytesCap, .timeoutSeconds = 30},
             [this, url = videoUrl](const engine::WebGetReply& reply) {
                 if (!reply.replied() || reply.status != 200) {
-                    engine::log::Error("The promotion's video could not be fetched: " +
-                                       (reply.replied() ? "status " + std::to_string(reply.status)
-                                                        : reply.error));
+                    engine::log::Error(
+                        "The promotion's video could not be fetched: " +
+                        (reply.replied() ? "status " + std::to_string(reply.status) : reply.error));
                     return;
                 }
                 const std::filesystem::path file =
                     std::filesystem::temp_directory_path() /
-                    ("squishbox_promotion_" + std::to_string(std::hash<std::string>{}(url)));
+                    ("squishbox_promotion_video_" + std::to_string(std::hash<std::string>{}(url)));
                 std::ofstream(file, std::ios::binary) << reply.body;
                 if (!videoPlayer || videoSource != CVAC_VideoSource::Url) return;
                 videoPlayer->source = file;

@@ -21,11 +21,18 @@ constexpr int kFrames = 24;
 Picture BannerFrame(int k) {
     Canvas c(kWidth, kHeight);
     const float t = static_cast<float>(k) / kFrames;
-    c.Draw([](vec2 p) { return s::RoundedBox(p, {90, 160}, {90, 160}, 0); },
-           VerticalGradient{{0.30f, 0.16f, 0.50f, 1}, {0.98f, 0.55f, 0.62f, 1}, 0, kHeight});
+    // A card with round corners, as the other pictures have.
+    c.Draw(
+        [](vec2 p) {
+            return s::RoundedBox(p, {90, 160}, {86, 156}, 14);
+        },
+        VerticalGradient{{0.30f, 0.16f, 0.50f, 1}, {0.98f, 0.55f, 0.62f, 1}, 0, kHeight});
     // The tower's pole and three rings turning: their gaps move round with the frames.
-    c.Draw([](vec2 p) { return s::RoundedBox(p, {90, 150}, {14, 150}, 6); },
-           vec4(0.95f, 0.92f, 1.0f, 0.9f));
+    c.Draw(
+        [](vec2 p) {
+            return s::RoundedBox(p, {90, 150}, {14, 150}, 6);
+        },
+        vec4(0.95f, 0.92f, 1.0f, 0.9f));
     for (int ring = 0; ring < 3; ++ring) {
         const float y = 70.0f + 80.0f * ring;
         const float gap = std::sin((t + ring * 0.3f) * 2 * std::numbers::pi_v<float>) * 40;
@@ -41,8 +48,11 @@ Picture BannerFrame(int k) {
     const float squash = 1 - 0.25f * (1 - height) * (1 - height) * (1 - height);
     // It bounces on the top ring, whose top is at 239.
     const vec2 centre(90, 239 + 18 * squash + 52 * height);
-    c.Shadow([&](vec2 p) { return s::Circle(p, {90, 241}, 14 * (1.2f - height * 0.5f)); }, {0, 0},
-             6, 0.35f);
+    c.Shadow(
+        [&](vec2 p) {
+            return s::Circle(p, {90, 241}, 14 * (1.2f - height * 0.5f));
+        },
+        {0, 0}, 6, 0.35f);
     c.Draw(
         [&](vec2 p) {
             const vec2 q((p.x - centre.x) / (2 - squash), (p.y - centre.y) / squash);
