@@ -35,11 +35,7 @@ public:
     }
 
     void String(std::string_view field, std::string& out, bool required) {
-        if (!Present(field, required)) return;
-        std::string value;
-        reader_.Read(field, value);
-        if (value.empty()) return Error(field, "expected a name that is not empty");
-        out = std::move(value);
+        if (Present(field, required)) reader_.ReadName(field, out);
     }
 
     void Int(std::string_view field, int& out, int min, int max, bool required) {

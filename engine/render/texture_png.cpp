@@ -32,6 +32,7 @@ bool CheckPngLayout(std::span<const uint8_t> data) {
     }
     size_t pos = sizeof kSignature;
     bool first = true;
+    bool pictureData = false;
     while (data.size() - pos >= 12) {
         const uint32_t length = ReadBigEndian(&data[pos]);
         const uint8_t* type = &data[pos + 4];
@@ -51,6 +52,15 @@ bool CheckPngLayout(std::span<const uint8_t> data) {
                 return false;
             }
             first = false;
+        }
+        // stb_image copies a first picture-data chunk that is empty from a buffer it has not
+        // made yet (a null pointer); no encoder writes one, so such data is refused.
+        if (std::memcmp(type, "IDAT", 4) == 0 && !pictureData) {
+            if (length == 0) {
+                log::Error("PNG data starts its picture with an empty chunk; refused");
+                return false;
+            }
+            pictureData = true;
         }
         if (std::memcmp(type, "IEND", 4) == 0) return true;
         pos += 12 + static_cast<size_t>(length);

@@ -68,6 +68,17 @@ TEST(TextureTest, PngLargerThanTheCapIsRefusedBeforeDecoding) {
     EXPECT_TRUE(log.Contains("PNG picture of 4097 x 2 is outside 1 to 4096; refused"));
 }
 
+// Found by the fuzzer: the decoder would copy an empty first picture chunk from a null buffer.
+TEST(TextureTest, PngWhosePictureStartsWithAnEmptyChunkIsRefused) {
+    std::vector<uint8_t> png = Checker()->EncodePng();
+    // An empty IDAT chunk (length, type, checksum) right after the 25-byte header chunk.
+    const uint8_t empty[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    png.insert(png.begin() + 33, std::begin(empty), std::end(empty));
+    LogCapture log;
+    EXPECT_EQ(Texture2D::DecodePng(png), nullptr);
+    EXPECT_TRUE(log.Contains("PNG data starts its picture with an empty chunk; refused"));
+}
+
 TEST(TextureTest, DataThatIsNoPngIsRefused) {
     LogCapture log;
     const std::vector<uint8_t> junk = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0};
