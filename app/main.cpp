@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/driver_leaks.h"
 #include "app/save_folder.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
             engine::log::Error(error);
             return 1;
         }
+        app::KeepTheGlDriverLoaded();
     }
 
     engine::WorldConfig config;
