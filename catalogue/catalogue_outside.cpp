@@ -19,8 +19,10 @@ core::PhotoBoothApi* PhotoBooth() {
     return core::PhotoBoothApi::Instance();
 }
 
-void ShowCoinCounter() {
-    if (core::WalletApi* wallet = core::WalletApi::Instance()) wallet->ShowCoinCounter();
+void ShowCoinCounter(bool shown) {
+    core::WalletApi* wallet = core::WalletApi::Instance();
+    if (!wallet) return;
+    shown ? wallet->ShowCoinCounter() : wallet->HideCoinCounter();
 }
 
 void CountPlayTime(core::TimeCounterType type) {

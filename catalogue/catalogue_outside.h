@@ -20,7 +20,7 @@ core::SlimeStageApi* Stage();
 // The painter and the photo booth; null in a scene without them (their tabs go then).
 core::PainterApi* Painter();
 core::PhotoBoothApi* PhotoBooth();
-void ShowCoinCounter();
+void ShowCoinCounter(bool shown);
 void CountPlayTime(core::TimeCounterType type);
 void OpenAchievementsWindow();
 void SetSlimeLockCounter(core::SlimeLockCounter counter);

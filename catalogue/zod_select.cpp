@@ -87,7 +87,7 @@ void ZodSelect::ShowSelect() {
     SetShown(selectContainer, true);
     SetShown(selectBackGround, true);
     SetShown(menuSlime, true);
-    outside::ShowCoinCounter();
+    outside::ShowCoinCounter(true);
     for (const auto& object : offObjectsInMaker) SetShown(object, true);
     if (core::SlimeStageApi* stage = outside::Stage()) stage->StopPlayScreen();
     SetShown(tabsParent, true);
@@ -164,6 +164,8 @@ void ZodSelect::OpenSelectContainer_Mode3() {
 
 void ZodSelect::ShowSelect_05() {
     OpenPanel(select_5, kTabMode5, std::nullopt, nullptr);
+    // Nothing is earned or bought over the camera.
+    outside::ShowCoinCounter(false);
     if (PlusController* plus = PlusController::Instance()) plus->HidePlusButtons();
     if (core::PhotoBoothApi* booth = outside::PhotoBooth()) booth->OpenPhotoPanel();
 }
@@ -288,6 +290,7 @@ bool ZodSelect::LoadGame(int _mode, int _itemIndex, int _settingsNum, int _items
     stage->RemoveDecorations();
     stage->SetMaterial(material);
     stage->SetSettings(_settingsNum);
+    if (_mode == rules::kPanelDrawing) stage->StretchToScreen();
     if (decode.lava) stage->SetLava(true);
     if (decode.colourButton) stage->ShowColourButton(true);
     const rules::DecorationDecode decoration =

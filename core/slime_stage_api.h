@@ -31,6 +31,9 @@ public:
     // next material drops.
     virtual void SetMaterial(std::shared_ptr<engine::Material> material) = 0;
     virtual void SetSettings(int kind) = 0;
+    // Drawing's sheet: stretched to the screen's shape and centred under the camera, its
+    // floating objects with it. The next SetSettings gives the kind its own shape back.
+    virtual void StretchToScreen() = 0;
     virtual void SetLava(bool on) = 0;
     virtual void ShowColourButton(bool shown) = 0;
     virtual void RemoveDecorations() = 0;

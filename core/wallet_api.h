@@ -29,6 +29,8 @@ public:
     virtual int GetCurrency() const = 0;
     // Brings the coin counter back on screen after a screen that hid it.
     virtual void ShowCoinCounter() = 0;
+    // Takes it off a screen where coins are neither earned nor spent (the photo booth's panel).
+    virtual void HideCoinCounter() = 0;
 
     // The video-reward buttons' side (core::TimeBasedItem and its kinds).
     virtual void PlayDeny() = 0;

@@ -166,8 +166,15 @@ void RewardedVideoController::PlaySound(const std::shared_ptr<const engine::Audi
 }
 
 void RewardedVideoController::ShowCoinCounter() {
-    if (!currencyLabel) return;
-    if (engine::Object* counter = currencyLabel->gameObject().parent()) counter->SetActive(true);
+    if (currencyLabel && currencyLabel->gameObject().parent()) {
+        currencyLabel->gameObject().parent()->SetActive(true);
+    }
+}
+
+void RewardedVideoController::HideCoinCounter() {
+    if (currencyLabel && currencyLabel->gameObject().parent()) {
+        currencyLabel->gameObject().parent()->SetActive(false);
+    }
 }
 
 }  // namespace economy

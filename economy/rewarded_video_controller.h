@@ -79,6 +79,7 @@ public:
     bool CanBuy(int price) const override { return price <= currency; }
     int GetCurrency() const override { return currency; }
     void ShowCoinCounter() override;
+    void HideCoinCounter() override;
     void FreeReward() override { AddCurrency(freeRewardAmount, true); }
     void VideoReward() override { AddCurrency(videoRewardAmount, true); }
     void SaveCurrency();

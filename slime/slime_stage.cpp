@@ -1,8 +1,11 @@
 #include "slime/slime_stage.h"
 
 #include "engine/core/instance.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "slime/lava.h"
 #include "slime/mesh_deformer.h"
@@ -59,6 +62,44 @@ void SlimeStage::SetMaterial(std::shared_ptr<engine::Material> material) {
 
 void SlimeStage::SetSettings(int kind) {
     if (SlimeSettings* settings = SlimeSettings::Instance()) settings->SetSettings(kind);
+}
+
+// The camera looks straight down at the slime: world x is the screen's width, world z its
+// height, and the slime's own x axis (every mesh of the table turns about x only) the width.
+void SlimeStage::StretchToScreen() {
+    engine::Object* slime = Slime(game);
+    auto* renderer = slime ? slime->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+    if (!renderer || !renderer->sharedMesh()) {
+        engine::log::Error("SlimeStage: no slime mesh to stretch to the screen");
+        return;
+    }
+    engine::Transform& t = slime->transform();
+    const engine::Bounds local = renderer->sharedMesh()->bounds();
+    engine::Bounds seen{t.TransformPoint(local.center), glm::vec3(0)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+        seen.Encapsulate(t.TransformPoint(local.center + sign * local.extents));
+    }
+    const glm::vec2 screen = world().screenSize();
+    if (seen.size().x <= 0 || seen.size().z <= 0 || screen.x <= 0 || screen.y <= 0) {
+        engine::log::Error("SlimeStage: the slime or the screen has no size to stretch to");
+        return;
+    }
+    // Its height stays as authored; its width follows the screen's shape.
+    const float widthFactor = (screen.x / screen.y) * seen.size().z / seen.size().x;
+    glm::vec3 scale = t.localScale();
+    scale.x *= widthFactor;
+    t.SetLocalScale(scale);
+
+    // The mesh's centre onto the axis of the slime's parent (the camera's, for a slime at the
+    // top of the scene), wherever the mesh was authored around its origin.
+    const glm::vec3 centre = t.TransformPoint(local.center);
+    engine::Transform* parent = t.parent();
+    const glm::vec3 inParent = parent ? parent->InverseTransformPoint(centre) : centre;
+    const glm::vec3 onAxis{0, inParent.y, 0};
+    const glm::vec3 shift = (parent ? parent->TransformPoint(onAxis) : onAxis) - centre;
+    // The floating objects are the slime's children and go with it.
+    t.SetPosition(t.position() + shift);
 }
 
 void SlimeStage::SetLava(bool on) {

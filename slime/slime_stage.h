@@ -20,6 +20,7 @@ public:
     void ResetExtras() override;
     void SetMaterial(std::shared_ptr<engine::Material> material) override;
     void SetSettings(int kind) override;
+    void StretchToScreen() override;
     void SetLava(bool on) override;
     void ShowColourButton(bool shown) override;
     void RemoveDecorations() override;

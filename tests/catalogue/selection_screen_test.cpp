@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/ui_root.h"
@@ -25,6 +26,7 @@
 #include "services/sound_player.h"
 #include "slime/lava.h"
 #include "slime/mesh_deformer.h"
+#include "slime/slime_settings.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
 #include "tests/support/main_scene.h"
@@ -368,14 +370,68 @@ TEST_F(SelectionScreen, DrawingOpensThePainterOnTheSlimeAndBackItsChoice) {
     EXPECT_EQ(game->mode, 1);
 }
 
+// The sheet as the camera sees it: the screen rectangle its mesh's box covers.
+struct SeenRect {
+    glm::vec2 min{1e9f}, max{-1e9f};
+    glm::vec2 size() const { return max - min; }
+    glm::vec2 centre() const { return (min + max) / 2.0f; }
+};
+
+SeenRect SeenByCamera(const engine::Object& slime) {
+    const auto* renderer = slime.GetComponent<engine::SkinnedMeshRenderer>();
+    const engine::Bounds box = renderer->sharedMesh()->bounds();
+    SeenRect seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+        const glm::vec3 world = slime.transform().TransformPoint(box.center + sign * box.extents);
+        const glm::vec2 pixel = engine::Camera::main()->WorldToScreenPoint(world);
+        seen.min = glm::min(seen.min, pixel);
+        seen.max = glm::max(seen.max, pixel);
+    }
+    return seen;
+}
+
+TEST_F(SelectionScreen, DrawingStretchesTheSheetToTheScreensShapeAndCentresIt) {
+    // The sheet is authored 21 by 37.3 (about 9:16), and here also off its origin, as a mesh
+    // may be: on every screen it is seen with the screen's own shape, in the middle.
+    for (glm::ivec2 screen :
+         {glm::ivec2{720, 1280}, glm::ivec2{1200, 1600}, glm::ivec2{720, 1560}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+        engine::WorldConfig config = StoreWith(std::nullopt);
+        config.screenSize = screen;
+        Open(std::move(config));
+        auto* kinds = slime::SlimeSettings::Instance();
+        const int sheet = kinds->slimeSettings[ZodSelect::kPaintingKind].meshNumber;
+        kinds->meshSettings[size_t(sheet)].tr_position = {2.0f, 0.0f, -1.5f};
+        const glm::vec3 authoredScale = kinds->meshSettings[size_t(sheet)].tr_scale;
+
+        select->ShowSelect_03_JustDraw();
+        Frames(1);
+        const SeenRect seen = SeenByCamera(*Slime());
+        EXPECT_NEAR(seen.size().x / seen.size().y, float(screen.x) / float(screen.y), 0.005f);
+        EXPECT_NEAR(seen.centre().x, screen.x / 2.0f, 1.0f);
+        EXPECT_NEAR(seen.centre().y, screen.y / 2.0f, 1.0f);
+        EXPECT_GT(seen.size().y, 0.8f * float(screen.y)) << "it still fills the screen's height";
+
+        // The next slime has its kind's own shape and place again.
+        select->BackToSelection();
+        ASSERT_TRUE(select->LoadGame(1, 0, ZodSelect::kPaintingKind, -1));
+        EXPECT_EQ(Slime()->transform().localScale(), authoredScale);
+        EXPECT_EQ(Slime()->transform().position(), glm::vec3(2.0f, 0.0f, -1.5f));
+    }
+}
+
 TEST_F(SelectionScreen, ThePhotoPanelKeepsThePanelOfTheNextStartAndItsPictureBecomesASlime) {
     Open(StoreWith(10));
     auto* booth = core::PhotoBoothApi::Instance();
     ASSERT_NE(booth, nullptr) << "the main scene has the photo booth";
+    auto* wallet = economy::RewardedVideoController::Instance();
+    const engine::Object* coinCounter = wallet->currencyLabel->gameObject().parent();
     select->ShowSelect_05();
     Frames(1);
     EXPECT_TRUE(booth->IsPhotoPanelOpen());
     EXPECT_TRUE(select->select_5->activeSelf()) << "with its way back";
+    EXPECT_FALSE(coinCounter->activeSelf()) << "nothing is earned over the camera";
     EXPECT_EQ(world().store().GetInt(ZodSelect::kLastSelectKey), 10);
     for (const auto& button : catalogue::PlusController::Instance()->plusButtons) {
         EXPECT_FALSE(button->activeSelf());
@@ -390,9 +446,12 @@ TEST_F(SelectionScreen, ThePhotoPanelKeepsThePanelOfTheNextStartAndItsPictureBec
     EXPECT_EQ(Renderer()->sharedMaterial()->GetTexture(engine::Material::kMainTex), picture);
     EXPECT_NE(Renderer()->sharedMaterial(), select->slimePhotoMaterial) << "its own copy";
     EXPECT_EQ(select->slimePhotoMaterial->GetTexture(engine::Material::kMainTex), nullptr);
+    EXPECT_TRUE(coinCounter->activeSelf()) << "the photo slime pays for touches";
 
+    select->ShowSelect_05();
     select->BackToSelection();
     EXPECT_TRUE(select->select_10->activeSelf()) << "back where the player was before";
+    EXPECT_TRUE(coinCounter->activeSelf());
 }
 
 }  // namespace

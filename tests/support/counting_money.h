@@ -21,6 +21,7 @@ public:
     bool CanBuy(int price) const override { return coins >= price; }
     int GetCurrency() const override { return coins; }
     void ShowCoinCounter() override {}
+    void HideCoinCounter() override {}
     // The video-reward buttons find no dialogs and no videos here.
     void PlayDeny() override {}
     void ShowRewardDialog(core::TypeOfReward, bool) override {}
