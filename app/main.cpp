@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/driver_leaks.h"
 #include "app/save_folder.h"
+#include "app/startup_phases.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/log.h"
@@ -118,7 +119,8 @@ int RunHeadless(engine::World& world, const app::Options& options,
 }
 
 int RunWithWindow(engine::World& world, platform::SdlWindow& window, const app::Options& options,
-                  std::vector<engine::ScriptEvent> script, engine::ScriptPlayer::OtherEvent ads) {
+                  std::vector<engine::ScriptEvent> script, engine::ScriptPlayer::OtherEvent ads,
+                  app::StartupPhases& phases) {
     auto* renderer = world.AddSystem<platform::GlRenderer>(world);
     engine::ScreenCaptureHost::Install(world, std::make_unique<platform::GlScreenReader>(world));
     if (!renderer->ready()) {
@@ -138,6 +140,11 @@ int RunWithWindow(engine::World& world, platform::SdlWindow& window, const app::
         settings.screenshots.push_back({s.frame, s.path});
     settings.script = std::move(script);
     settings.otherEvents = std::move(ads);
+    phases.Mark("renderer");
+    settings.afterFirstFrame = [&phases] {
+        phases.Mark("first frame");
+        engine::log::Info(phases.Summary());
+    };
     platform::SdlRunner runner(world, window, *renderer);
     return runner.Run(settings) ? 0 : 1;
 }
@@ -145,6 +152,7 @@ int RunWithWindow(engine::World& world, platform::SdlWindow& window, const app::
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::StartupPhases phases;
     const app::ParseResult parsed =
         app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
@@ -206,6 +214,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         app::KeepTheGlDriverLoaded();
+        phases.Mark("window");
     }
 
     engine::WorldConfig config;
@@ -213,6 +222,7 @@ int main(int argc, char** argv) {
     config.store = engine::KeyValueStore::OpenFile(dataFolder / "progress.db");
     if (window) config.screenSize = window->drawableSize();
     engine::World world(std::move(config));
+    phases.Mark("world");
     // Unattended runs mix nothing but keep every voice's timing, so sounds end as they would.
     if (window && !window->offscreen()) {
         world.AddSystem<engine::AudioSystem>(platform::OpenAudioOrSilence());
@@ -241,13 +251,16 @@ int main(int argc, char** argv) {
         auto& sdk = platform::ScriptedAdSdk::Install(world);
         ads = [&sdk](const engine::ScriptEvent& e) { sdk.OnScriptEvent(e); };
     }
+    phases.Mark("services");
     game::RegisterScenes(world);
     platform::RegisterReferenceScene(world);
+    phases.Mark("scenes registered");
 
     const std::string scene =
         options.scene.empty() ? world.scenes().NameOfBuildIndex(0) : options.scene;
     if (!world.scenes().LoadSceneNow(scene)) return 2;
+    phases.Mark("scene " + scene);
 
     if (!window) return RunHeadless(world, options, std::move(script), std::move(ads));
-    return RunWithWindow(world, *window, options, std::move(script), std::move(ads));
+    return RunWithWindow(world, *window, options, std::move(script), std::move(ads), phases);
 }

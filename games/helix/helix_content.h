@@ -18,7 +18,8 @@ class HelixGame;
 inline constexpr const char* kHelixScene = "Helix";
 
 // Reads the helix tables from dataFolder (a missing or broken file is logged and the built-in
-// table used), makes the game's art and registers its templates and the "Helix" scene.
+// table used) and registers its templates and the "Helix" scene; the art is made when the game is
+// first built.
 void RegisterHelix(engine::World& world, const std::filesystem::path& dataFolder);
 
 // Builds the game, hidden, into the scene being built: its 3-D objects at the scene's root, its

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/common/made_on_first_use.h"
 #include "games/helix/helix_art.h"
 #include "games/helix/helix_tables.h"
 
@@ -21,7 +22,7 @@ struct HelixContent {
     TowerTable tower;
     std::vector<ThemeColors> themes{ThemeColors{"Default"}};
     BallTable balls;
-    std::shared_ptr<HelixArt> art;
+    minigame::MadeOnFirstUse<HelixArt> art;
 };
 
 inline constexpr const char* kContentResource = "Helix/Content";

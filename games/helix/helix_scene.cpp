@@ -333,7 +333,8 @@ void RegisterHelix(engine::World& world, const std::filesystem::path& dataFolder
     content->balls = LoadBallTable(dataFolder / kBallTableFile, BallModelNames());
     std::vector<glm::vec4> deathColors;
     for (const ThemeColors& theme : content->themes) deathColors.push_back(theme.death);
-    content->art = MakeHelixArt(deathColors);
+    content->art = minigame::MadeOnFirstUse<HelixArt>(
+        [deathColors = std::move(deathColors)] { return MakeHelixArt(deathColors); });
     world.resources().Add<HelixContent>(kContentResource, content);
     RegisterHelixTemplates(world, content);
 

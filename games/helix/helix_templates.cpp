@@ -151,29 +151,31 @@ void BuildChooserItem(Object& root, const BallChoice& choice, int modelIndex, co
 void RegisterHelixTemplates(engine::World& world,
                             const std::shared_ptr<const HelixContent>& content) {
     engine::Resources& resources = world.resources();
-    const std::shared_ptr<const HelixArt> art = content->art;
-    resources.RegisterTemplate(kBlockTemplate, [art](Object& root) { BuildBlock(root, *art); });
+    resources.RegisterTemplate(kBlockTemplate,
+                               [content](Object& root) { BuildBlock(root, *content->art); });
     resources.RegisterTemplate(kSectorTemplate, [](Object& root) { BuildSector(root); });
-    resources.RegisterTemplate(kSplatTemplate, [art](Object& root) { BuildSplat(root, *art); });
+    resources.RegisterTemplate(kSplatTemplate,
+                               [content](Object& root) { BuildSplat(root, *content->art); });
     resources.RegisterTemplate(kRewardTemplate, [](Object& root) {
         minigame::BuildRewardLabel(root, glm::vec4(1.0f, 0.86f, 0.3f, 1.0f));
     });
-    resources.RegisterTemplate(
-        kCrystalTemplate, [art](Object& root) { BuildPickup(root, *art, PickupKind::Crystal); });
-    resources.RegisterTemplate(kImmortalBonusTemplate, [art](Object& root) {
-        BuildPickup(root, *art, PickupKind::ImmortalBonus);
+    resources.RegisterTemplate(kCrystalTemplate, [content](Object& root) {
+        BuildPickup(root, *content->art, PickupKind::Crystal);
     });
-    for (const auto& [name, mesh] : art->ballMeshes) {
-        resources.RegisterTemplate(
-            HelixBall::kModelsFolder + name,
-            [art, mesh = mesh](Object& root) { AddMesh(root, mesh, art->ball); });
+    resources.RegisterTemplate(kImmortalBonusTemplate, [content](Object& root) {
+        BuildPickup(root, *content->art, PickupKind::ImmortalBonus);
+    });
+    for (const std::string& name : BallModelNames()) {
+        resources.RegisterTemplate(HelixBall::kModelsFolder + name, [content, name](Object& root) {
+            AddMesh(root, content->art->ballMeshes.at(name), content->art->ball);
+        });
     }
     const std::vector<BallChoice>& items = content->balls.items;
     for (size_t i = 0; i < items.size(); ++i) {
         resources.RegisterTemplate(
             std::string(HelixGame::kShopBallsFolder) + items[i].name,
-            [art, choice = items[i], index = static_cast<int>(i)](Object& root) {
-                BuildChooserItem(root, choice, index, *art);
+            [content, choice = items[i], index = static_cast<int>(i)](Object& root) {
+                BuildChooserItem(root, choice, index, *content->art);
             });
     }
 }

@@ -240,20 +240,22 @@ std::shared_ptr<MazeArt> MakeMazeArt(const std::vector<SkinLook>& skins, const B
                                          return vec4(1.0f, 1.0f, 1.0f, 1.0f - r * r);
                                      }}});
     art->dot->name = "Amaze_Dot";
+    return art;
+}
+
+std::shared_ptr<engine::Sprite> MakeMazeIcon() {
     const vec4 path{0.97f, 0.95f, 0.9f, 1.0f};
     const vec4 paint{1.0f, 0.36f, 0.54f, 1.0f};
     // Round like the other games' buttons: a little maze, half painted, with its ball.
-    art->icon =
-        AsSprite(PaintLayers(128, 128,
-                             {{Circle({0, 0}, 0.96f), Flat(vec4(0.33f, 0.28f, 0.62f, 1.0f))},
-                              {Box({0, 0.4f}, {0.46f, 0.09f}, 0.04f), Flat(paint)},
-                              {Box({0.46f, 0.04f}, {0.09f, 0.45f}, 0.04f), Flat(path)},
-                              {Box({0, -0.4f}, {0.46f, 0.09f}, 0.04f), Flat(path)},
-                              {Box({-0.46f, 0.04f}, {0.09f, 0.36f}, 0.04f), Flat(paint)},
-                              {Box({-0.08f, 0.0f}, {0.29f, 0.09f}, 0.04f), Flat(path)},
-                              {Circle({0.38f, 0.4f}, 0.16f), Lit(paint, {0.38f, 0.4f}, 0.16f)}}),
-                 "Amaze_Icon");
-    return art;
+    return AsSprite(PaintLayers(128, 128,
+                                {{Circle({0, 0}, 0.96f), Flat(vec4(0.33f, 0.28f, 0.62f, 1.0f))},
+                                 {Box({0, 0.4f}, {0.46f, 0.09f}, 0.04f), Flat(paint)},
+                                 {Box({0.46f, 0.04f}, {0.09f, 0.45f}, 0.04f), Flat(path)},
+                                 {Box({0, -0.4f}, {0.46f, 0.09f}, 0.04f), Flat(path)},
+                                 {Box({-0.46f, 0.04f}, {0.09f, 0.36f}, 0.04f), Flat(paint)},
+                                 {Box({-0.08f, 0.0f}, {0.29f, 0.09f}, 0.04f), Flat(path)},
+                                 {Circle({0.38f, 0.4f}, 0.16f), Lit(paint, {0.38f, 0.4f}, 0.16f)}}),
+                    "Amaze_Icon");
 }
 
 }  // namespace maze

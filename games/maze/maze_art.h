@@ -19,10 +19,11 @@ struct MazeArt {
     // Per border, the size of the mask.
     std::vector<std::shared_ptr<engine::Sprite>> borders;
     std::shared_ptr<engine::Texture2D> dot;
-    // The games-menu button: a little maze with its ball.
-    std::shared_ptr<engine::Sprite> icon;
 };
 
 std::shared_ptr<MazeArt> MakeMazeArt(const std::vector<SkinLook>& skins, const BoardLook& board);
+
+// The games-menu button's picture: a little maze with its ball.
+std::shared_ptr<engine::Sprite> MakeMazeIcon();
 
 }  // namespace maze

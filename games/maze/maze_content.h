@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "games/common/made_on_first_use.h"
 #include "games/maze/maze_art.h"
 #include "games/maze/maze_level_table.h"
 #include "games/maze/maze_look_table.h"
@@ -27,13 +28,16 @@ struct MazeContent {
     LevelTable levels;
     std::vector<SkinLook> skins;
     BoardLook board;
-    std::shared_ptr<MazeArt> art;
+    minigame::MadeOnFirstUse<MazeArt> art;
+    // The games-menu button's picture, made at once: the button shows before the game opens.
+    std::shared_ptr<engine::Sprite> icon;
 };
 
 // Reads the maze tables from dataFolder (broken entries are logged and the rest kept), makes the
-// pictures, registers a template per level ("Amaze_Level_" + number) and the "Maze" scene. The
-// scene opened alone (not over the main scene) first gets what servicesWhenAlone builds: the
-// wallet, the crystal store and the ads the game pays and skips with.
+// button's picture (the art waits for the game to open), registers a template per level
+// ("Amaze_Level_" + number) and the "Maze" scene. The scene opened alone (not over the main scene)
+// first gets what servicesWhenAlone builds: the wallet, the crystal store and the ads the game pays
+// and skips with.
 void RegisterMaze(engine::World& world, const std::filesystem::path& dataFolder,
                   std::function<void(engine::World&)> servicesWhenAlone = {});
 

@@ -194,7 +194,9 @@ void RegisterMaze(engine::World& world, const std::filesystem::path& dataFolder,
     content->levels = ReadLevelTable(dataFolder / kLevelTableFile);
     content->skins = ReadSkinTable(dataFolder / kSkinTableFile);
     content->board = ReadBoardTable(dataFolder / kBoardTableFile);
-    content->art = MakeMazeArt(content->skins, content->board);
+    content->art = minigame::MadeOnFirstUse<MazeArt>(
+        [skins = content->skins, board = content->board] { return MakeMazeArt(skins, board); });
+    content->icon = MakeMazeIcon();
     world.resources().Add<MazeContent>(kContentResource, content);
     RegisterLevelTemplates(world, content->levels);
     world.scenes().Register(kMazeScene, -1, [servicesWhenAlone](engine::World& w, engine::Scene&) {

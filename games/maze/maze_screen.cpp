@@ -188,7 +188,7 @@ void WireScreen(engine::World& world, const MazeScreen& screen, Amaze_MainContro
 engine::Object* BuildMazeButton(engine::World& world, engine::Object& parent) {
     const std::shared_ptr<const MazeContent> content = ContentOf(world);
     if (!content) return nullptr;
-    engine::Button* button = core::AddButton(parent, "Amaze_BtnGame", content->art->icon, {0, 0},
+    engine::Button* button = core::AddButton(parent, "Amaze_BtnGame", content->icon, {0, 0},
                                              glm::vec2(124.0f), 20, glm::vec4(1.0f));
     // Over the slime's top left, under the bonus button: the sides and the bottom row are the
     // other games'.

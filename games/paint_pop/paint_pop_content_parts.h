@@ -1,8 +1,10 @@
 #pragma once
 // What the content builders of Zezev Ovo share: the tables read at registration and the art made
-// for the world, kept as one resource so every builder of the world finds the same set.
+// for the world when the game first opens, kept as one resource so every builder of the world
+// finds the same set.
 #include <memory>
 
+#include "games/common/made_on_first_use.h"
 #include "games/paint_pop/paint_pop_art.h"
 #include "games/paint_pop/paint_pop_tables.h"
 
@@ -18,7 +20,7 @@ class PaintPop_Controller;
 struct PaintPopContent {
     LevelTable level;
     SkinTable skins;
-    std::shared_ptr<PaintPopArt> art;
+    minigame::MadeOnFirstUse<PaintPopArt> art;
 };
 
 inline constexpr const char* kContentResource = "PaintPop/Content";

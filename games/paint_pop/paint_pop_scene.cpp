@@ -393,7 +393,11 @@ void RegisterPaintPop(engine::World& world, const std::filesystem::path& dataFol
     if (auto text = ReadTable(dataFolder, kSkinTableFile)) {
         content->skins = ParseSkinTable(*text, kSkinTableFile);
     }
-    content->art = MakePaintPopArt(world.resources(), content->level, content->skins);
+    // The world's resources outlive the content they hold.
+    content->art = minigame::MadeOnFirstUse<PaintPopArt>(
+        [resources = &world.resources(), level = content->level, skins = content->skins] {
+            return MakePaintPopArt(*resources, level, skins);
+        });
     world.resources().Add<PaintPopContent>(kContentResource, content);
     RegisterPaintPopTemplates(world, content);
 

@@ -262,12 +262,10 @@ std::shared_ptr<SlimeHitArt> MakeSlimeHitArt(int countParts, float distance) {
     art->stuckBlobMesh = StuckBlobMesh(kBlobRadius * 0.9f);
     art->backgroundQuad = minigame::GradientQuad();
 
-    art->disc = Picture("SlimeHitDisc", 128, [](glm::vec2 p) { return InDisc(p, 0.96f); });
-    art->ring = Picture("SlimeHitRing", 128, [](glm::vec2 p) {
-        const float d = glm::length(p);
-        return d <= 0.97f && d >= 0.8f ? 1.0f : 0.0f;
-    });
-    art->blobIcon = Picture("SlimeHitBlobIcon", 96, InBlob);
+    SlimeHitButtonPictures button = MakeSlimeHitButtonPictures();
+    art->disc = std::move(button.disc);
+    art->ring = std::move(button.ring);
+    art->blobIcon = std::move(button.blobIcon);
     art->blobSlot = Picture("SlimeHitBlobSlot", 96, [](glm::vec2 p) {
         const float inside = InBlob(p * 1.12f);
         return InBlob(p) > 0 && inside == 0 ? 1.0f : 0.0f;
@@ -283,6 +281,17 @@ std::shared_ptr<SlimeHitArt> MakeSlimeHitArt(int countParts, float distance) {
 
     art->soundHit = SplatSound();
     return art;
+}
+
+SlimeHitButtonPictures MakeSlimeHitButtonPictures() {
+    SlimeHitButtonPictures pictures;
+    pictures.disc = Picture("SlimeHitDisc", 128, [](glm::vec2 p) { return InDisc(p, 0.96f); });
+    pictures.ring = Picture("SlimeHitRing", 128, [](glm::vec2 p) {
+        const float d = glm::length(p);
+        return d <= 0.97f && d >= 0.8f ? 1.0f : 0.0f;
+    });
+    pictures.blobIcon = Picture("SlimeHitBlobIcon", 96, InBlob);
+    return pictures;
 }
 
 }  // namespace slime_hit

@@ -53,6 +53,15 @@ struct SlimeHitArt {
 // countParts pieces make the ring at `distance` from its middle.
 std::shared_ptr<SlimeHitArt> MakeSlimeHitArt(int countParts, float distance);
 
+// What the games-menu button shows, the same pictures as the art's: it shows before the game
+// opens, so it is made at once and the art can wait.
+struct SlimeHitButtonPictures {
+    std::shared_ptr<engine::Sprite> disc;
+    std::shared_ptr<engine::Sprite> ring;
+    std::shared_ptr<engine::Sprite> blobIcon;
+};
+SlimeHitButtonPictures MakeSlimeHitButtonPictures();
+
 // The wedge of one of countParts pieces whose place is `distance` from the ring's middle: its z
 // axis points to the middle, its -y axis to the player. The jelly bulges on both faces and
 // leaves a hair's gap to its neighbours.

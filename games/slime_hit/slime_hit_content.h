@@ -8,6 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "games/common/made_on_first_use.h"
+#include "games/slime_hit/slime_hit_art.h"
+
 namespace engine {
 class Object;
 class World;
@@ -15,7 +18,6 @@ class World;
 
 namespace slime_hit {
 
-struct SlimeHitArt;
 struct SlimeHitTable;
 
 inline constexpr const char* kSlimeHitScene = "SlimeHit";
@@ -30,12 +32,14 @@ inline constexpr int kPieceLayer = 29;
 
 struct SlimeHitContent {
     std::shared_ptr<const SlimeHitTable> table;
-    std::shared_ptr<SlimeHitArt> art;
+    minigame::MadeOnFirstUse<SlimeHitArt> art;
+    SlimeHitButtonPictures button;
 };
 
 // Reads the table from dataFolder (a missing or broken one is logged and the built-in table
-// played), makes the art and registers the templates and the "SlimeHit" scene, which first runs
-// servicesWhenAlone: opened alone, not over the main scene, that brings what the game pays into.
+// played), makes the button's pictures (the art waits for the game to open) and registers the
+// templates and the "SlimeHit" scene, which first runs servicesWhenAlone: opened alone, not over
+// the main scene, that brings what the game pays into.
 void RegisterSlimeHit(engine::World& world, const std::filesystem::path& dataFolder,
                       std::function<void(engine::World&)> servicesWhenAlone = {});
 

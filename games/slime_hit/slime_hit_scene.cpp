@@ -285,7 +285,11 @@ void RegisterSlimeHit(engine::World& world, const std::filesystem::path& dataFol
                       std::function<void(engine::World&)> servicesWhenAlone) {
     auto content = std::make_shared<SlimeHitContent>();
     auto table = std::make_shared<SlimeHitTable>(LoadSlimeHitTable(dataFolder / kTableFile));
-    content->art = MakeSlimeHitArt(table->countParts, table->distance);
+    content->art = minigame::MadeOnFirstUse<SlimeHitArt>(
+        [parts = table->countParts, distance = table->distance] {
+            return MakeSlimeHitArt(parts, distance);
+        });
+    content->button = MakeSlimeHitButtonPictures();
     content->table = std::move(table);
     world.resources().Add<SlimeHitContent>(kContentResource, content);
     RegisterSlimeHitTemplates(world, content);
@@ -297,7 +301,7 @@ void RegisterSlimeHit(engine::World& world, const std::filesystem::path& dataFol
 engine::Object* BuildSlimeHitButton(engine::World& world, engine::Object& uiRoot) {
     const std::shared_ptr<const SlimeHitContent> content = ContentOf(world);
     if (!content) return nullptr;
-    const SlimeHitArt& art = *content->art;
+    const SlimeHitButtonPictures& art = content->button;
     engine::Button* button =
         core::AddButton(uiRoot, "SlimeHit_BtnGame", art.disc, {0, 0}, glm::vec2(110.0f), 20,
                         glm::vec4(1.0f, 0.55f, 0.68f, 1.0f));

@@ -403,20 +403,30 @@ std::shared_ptr<RadazEzuvArt> MakeRadazEzuvArt(const std::vector<std::string>& r
         art->ballPictures[model] = Picture("RadazEzuvBall_" + model, 128, BallPictureShape(model));
     }
 
-    art->disc = Picture("RadazEzuvDisc", 128, [](glm::vec2 p) { return Circle(p, {0, 0}, 0.96f); });
+    RadazEzuvButtonPictures button = MakeRadazEzuvButtonPictures();
+    art->disc = std::move(button.disc);
     art->ring = Picture("RadazEzuvRing", 128,
                         [](glm::vec2 p) { return std::abs(glm::length(p) - 0.88f) - 0.08f; });
     art->hand = Picture("RadazEzuvHand", 128, Hand);
-    // A road running away into the distance: wide at the bottom, narrow at the top.
-    art->roadIcon = Picture("RadazEzuvRoadIcon", 128, [](glm::vec2 p) {
-        const float half = 0.18f + 0.32f * (1.0f - p.y) / 2.0f;
-        return std::max(std::abs(p.x) - half, std::abs(p.y) - 0.9f);
-    });
+    art->roadIcon = std::move(button.roadIcon);
     for (uint64_t seed = 11; seed <= 13; ++seed) {
         art->blots.push_back(Picture("RadazEzuvBlot_" + std::to_string(seed), 128, Splat(seed)));
     }
     art->particle->SetTexture(engine::Material::kMainTex, art->disc->texture());
     return art;
+}
+
+RadazEzuvButtonPictures MakeRadazEzuvButtonPictures() {
+    RadazEzuvButtonPictures pictures;
+    pictures.disc = Picture("RadazEzuvDisc", 128, [](glm::vec2 p) {
+        return Circle(p, {0, 0}, 0.96f);
+    });
+    // A road running away into the distance: wide at the bottom, narrow at the top.
+    pictures.roadIcon = Picture("RadazEzuvRoadIcon", 128, [](glm::vec2 p) {
+        const float half = 0.18f + 0.32f * (1.0f - p.y) / 2.0f;
+        return std::max(std::abs(p.x) - half, std::abs(p.y) - 0.9f);
+    });
+    return pictures;
 }
 
 }  // namespace slime_road

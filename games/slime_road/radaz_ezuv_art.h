@@ -77,4 +77,12 @@ std::shared_ptr<RadazEzuvArt> MakeRadazEzuvArt(const std::vector<std::string>& r
                                                const std::vector<int>& zoneBounds,
                                                const std::vector<glm::vec4>& zoneColors);
 
+// What the games-menu button shows, the same pictures as the art's: it shows before the game
+// opens, so it is made at once and the art can wait.
+struct RadazEzuvButtonPictures {
+    std::shared_ptr<engine::Sprite> disc;
+    std::shared_ptr<engine::Sprite> roadIcon;
+};
+RadazEzuvButtonPictures MakeRadazEzuvButtonPictures();
+
 }  // namespace slime_road

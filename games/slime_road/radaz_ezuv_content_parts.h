@@ -1,10 +1,11 @@
 #pragma once
 // What the Radaz Ezuv builders share: the tables read at registration, the art made for the
-// world and the back edge of the segment mesh, kept as one resource so every builder of the
-// world finds the same set.
+// world when the game first opens and the button's pictures, kept as one resource so every
+// builder of the world finds the same set.
 #include <memory>
 #include <vector>
 
+#include "games/common/made_on_first_use.h"
 #include "games/slime_road/radaz_ezuv_art.h"
 #include "games/slime_road/radaz_ezuv_tables.h"
 
@@ -21,8 +22,8 @@ class RadazEzuv_Controller;
 struct RadazEzuvContent {
     RulesTable rules;
     LooksTable looks;
-    std::shared_ptr<RadazEzuvArt> art;
-    std::vector<RadazEzuv_RoadGenerator_VertexInfo> verticesInfo;
+    minigame::MadeOnFirstUse<RadazEzuvArt> art;
+    RadazEzuvButtonPictures button;
 };
 
 inline constexpr const char* kContentResource = "RadazEzuv/Content";

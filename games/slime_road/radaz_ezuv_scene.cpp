@@ -193,7 +193,7 @@ RadazEzuv_Controller* BuildGame(engine::World& world, const RadazEzuvContent& co
     generator->padTemplate = kPadTemplate;
     generator->ringTemplate = kRingTemplate;
     generator->targetTemplate = kTargetTemplate;
-    generator->verticesInfo = content.verticesInfo;
+    generator->verticesInfo = road_core::CalculateVertexInfo(art.segment->vertices());
     generator->mats = art.roadMats;
 
     auto* colors = controller->AddComponent<RadazEzuv_ColorSettings>();
@@ -274,8 +274,12 @@ void RegisterRadazEzuv(engine::World& world, const std::filesystem::path& dataFo
         bounds.push_back(reward.distanceToResult);
         zoneColors.push_back(reward.color);
     }
-    content->art = MakeRadazEzuvArt(patterns, bounds, zoneColors);
-    content->verticesInfo = road_core::CalculateVertexInfo(content->art->segment->vertices());
+    content->art = minigame::MadeOnFirstUse<RadazEzuvArt>([patterns = std::move(patterns),
+                                                           bounds = std::move(bounds),
+                                                           zoneColors = std::move(zoneColors)] {
+        return MakeRadazEzuvArt(patterns, bounds, zoneColors);
+    });
+    content->button = MakeRadazEzuvButtonPictures();
     world.resources().Add<RadazEzuvContent>(kContentResource, content);
     RegisterRadazEzuvTemplates(world, content);
     world.scenes().Register(kRadazEzuvScene, -1,
@@ -288,14 +292,14 @@ engine::Object* BuildRadazEzuvButton(engine::World& world, engine::Object& uiRoo
     const std::shared_ptr<const RadazEzuvContent> content = ContentOf(world);
     if (!content) return nullptr;
     engine::Button* button =
-        core::AddButton(uiRoot, kRadazEzuvButton, content->art->disc, {0, 0}, glm::vec2(124.0f), 20,
-                        glm::vec4(1.0f, 0.55f, 0.4f, 1.0f));
+        core::AddButton(uiRoot, kRadazEzuvButton, content->button.disc, {0, 0}, glm::vec2(124.0f),
+                        20, glm::vec4(1.0f, 0.55f, 0.4f, 1.0f));
     core::PinToSafeArea(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 370.0f));
     Object& face = button->gameObject();
     face.AddComponent<minigame::MiniGameButton>()->scene = kRadazEzuvScene;
     // A little road running into the distance, with a ball on it.
-    core::AddPicture(face, "Road", content->art->roadIcon, {0, 0}, glm::vec2(84.0f), 21);
-    core::AddPicture(face, "Ball", content->art->disc, {0, -24}, glm::vec2(24.0f), 22,
+    core::AddPicture(face, "Road", content->button.roadIcon, {0, 0}, glm::vec2(84.0f), 21);
+    core::AddPicture(face, "Ball", content->button.disc, {0, -24}, glm::vec2(24.0f), 22,
                      glm::vec4(0.3f, 0.5f, 1.0f, 1.0f));
     core::AddText(face, "Caption", minigame::outside::Text("RadazEzuv_Game", "Road"), {0, -84},
                   glm::vec2(140.0f, 36.0f), 26.0f, 21, glm::vec4(0.16f, 0.17f, 0.24f, 0.85f));

@@ -300,16 +300,17 @@ engine::ParticleSystem* AddBurst(engine::Object& object, const RadazEzuvArt& art
 void RegisterRadazEzuvTemplates(engine::World& world,
                                 const std::shared_ptr<const RadazEzuvContent>& content) {
     engine::Resources& resources = world.resources();
-    const std::shared_ptr<const RadazEzuvArt> art = content->art;
     resources.RegisterTemplate(kSegmentTemplate,
                                [content](Object& root) { BuildSegment(root, *content, false); });
     resources.RegisterTemplate(kRampTemplate,
                                [content](Object& root) { BuildSegment(root, *content, true); });
     resources.RegisterTemplate(kPadTemplate, [content](Object& root) { BuildPad(root, *content); });
-    resources.RegisterTemplate(kRingTemplate, [art](Object& root) { BuildRing(root, *art); });
+    resources.RegisterTemplate(kRingTemplate,
+                               [content](Object& root) { BuildRing(root, *content->art); });
     resources.RegisterTemplate(kTargetTemplate,
                                [content](Object& root) { BuildTarget(root, *content); });
-    resources.RegisterTemplate(kSplatTemplate, [art](Object& root) { BuildSplat(root, *art); });
+    resources.RegisterTemplate(kSplatTemplate,
+                               [content](Object& root) { BuildSplat(root, *content->art); });
     resources.RegisterTemplate(kRewardTemplate, [](Object& root) {
         BuildReward(root, 44.0f, glm::vec3(0.0f), glm::vec3(0.0f, 90.0f, 0.0f),
                     glm::vec2(320.0f, 60.0f));
@@ -319,14 +320,17 @@ void RegisterRadazEzuvTemplates(engine::World& world,
         BuildReward(root, 72.0f, glm::vec3(0.0f, -420.0f, 0.0f), glm::vec3(0.0f, -300.0f, 0.0f),
                     glm::vec2(560.0f, 100.0f));
     });
-    resources.RegisterTemplate(kRingBurstTemplate,
-                               [art](Object& root) { BuildRingBurst(root, *art, false); });
-    resources.RegisterTemplate(kCrystalBurstTemplate,
-                               [art](Object& root) { BuildRingBurst(root, *art, true); });
+    resources.RegisterTemplate(kRingBurstTemplate, [content](Object& root) {
+        BuildRingBurst(root, *content->art, false);
+    });
+    resources.RegisterTemplate(kCrystalBurstTemplate, [content](Object& root) {
+        BuildRingBurst(root, *content->art, true);
+    });
     resources.RegisterTemplate(kLossBurstTemplate,
-                               [art](Object& root) { BuildLossBurst(root, *art); });
-    resources.RegisterTemplate(kTrailBlobTemplate,
-                               [art](Object& root) { AddMesh(root, art->blob, art->ball); });
+                               [content](Object& root) { BuildLossBurst(root, *content->art); });
+    resources.RegisterTemplate(kTrailBlobTemplate, [content](Object& root) {
+        AddMesh(root, content->art->blob, content->art->ball);
+    });
 }
 
 }  // namespace slime_road

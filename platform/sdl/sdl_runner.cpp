@@ -102,6 +102,7 @@ bool SdlRunner::Run(const RunSettings& settings) {
         const Clock::time_point presentStart = Clock::now();
         window_.Present();
         loop.present = SecondsBetween(presentStart, Clock::now());
+        if (frame == 0 && settings.afterFirstFrame) settings.afterFirstFrame();
         if (!settings.fixedFrameSeconds) WaitForTheDisplay(frameStart);
         renderer_.overlay().Record(world_.frameTimings(), loop);
     }

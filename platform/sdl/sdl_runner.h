@@ -4,6 +4,7 @@
 // screenshots and scripts rely on.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct RunSettings {
     std::vector<engine::ScriptEvent> script;
     // Receives the script's events that are not input, such as ad outcomes.
     engine::ScriptPlayer::OtherEvent otherEvents;
+    // Called once, as soon as the first frame is presented.
+    std::function<void()> afterFirstFrame;
 };
 
 class SdlRunner {
