@@ -19,6 +19,14 @@ core::PhotoBoothApi* PhotoBooth() {
     return core::PhotoBoothApi::Instance();
 }
 
+void AddColourRowButton(core::ColourButtonApi& button) {
+    if (core::PainterApi* painter = Painter()) painter->AddRowButton(button);
+}
+
+void RemoveColourRowButton(core::ColourButtonApi& button) {
+    if (core::PainterApi* painter = Painter()) painter->RemoveRowButton(button);
+}
+
 void ShowCoinCounter(bool shown) {
     core::WalletApi* wallet = core::WalletApi::Instance();
     if (!wallet) return;

@@ -8,6 +8,7 @@
 #include "core/achievements_api.h"
 
 namespace core {
+class ColourButtonApi;
 class PainterApi;
 class PhotoBoothApi;
 class SlimeStageApi;
@@ -20,6 +21,9 @@ core::SlimeStageApi* Stage();
 // The painter and the photo booth; null in a scene without them (their tabs go then).
 core::PainterApi* Painter();
 core::PhotoBoothApi* PhotoBooth();
+// The painter's colour rows; nothing without a painter.
+void AddColourRowButton(core::ColourButtonApi& button);
+void RemoveColourRowButton(core::ColourButtonApi& button);
 void ShowCoinCounter(bool shown);
 void CountPlayTime(core::TimeCounterType type);
 void OpenAchievementsWindow();

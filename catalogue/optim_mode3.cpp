@@ -1,29 +1,19 @@
 #include "catalogue/optim_mode3.h"
 
-#include <algorithm>
-
+#include "catalogue/catalogue_outside.h"
 #include "catalogue/optim_pref.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 
 namespace catalogue {
 namespace {
 
-// Takes the loader's own buttons out of a row, so a fill puts each back once.
-void RemoveButtons(ColourRow* row, const std::vector<engine::Handle<OptimPref_Par>>& buttons) {
-    if (!row) return;
-    std::erase_if(*row, [&buttons](const engine::Handle<Mode3_SelectColor>& colour) {
-        return !colour || std::any_of(buttons.begin(), buttons.end(), [&](const auto& button) {
-            return button && &button->gameObject() == &colour->gameObject();
-        });
-    });
+core::ColourButtonApi* ColourOf(OptimPref_Par& button) {
+    auto* pref = dynamic_cast<OptimPref_Mode3*>(&button);
+    return pref ? pref->mode3_SelectColor.get() : nullptr;
 }
 
 }  // namespace
-
-void Optim_Mode3::HandRows(ColourRow& up, ColourRow& down) {
-    colorsUP_ = &up;
-    colorsDown_ = &down;
-}
 
 void Optim_Mode3::Load() {
     StopRoutine(kFillRoutine);
@@ -31,25 +21,37 @@ void Optim_Mode3::Load() {
     StartRoutine(Fill(), kFillRoutine);
 }
 
+OptimPref_Par* Optim_Mode3::ButtonOf(engine::Object& made) {
+    if (OptimPref_Par* button = Optim_Par::ButtonOf(made)) return button;
+    auto* colour = made.GetComponent<core::ColourButtonApi>();
+    if (!colour) return nullptr;
+    auto* pref = made.AddComponent<OptimPref_Mode3>();
+    pref->mode3_SelectColor = colour;
+    return pref;
+}
+
 void Optim_Mode3::FillColour(OptimPref_Par& button, const OptimItemInfo_Mode3& description) {
     FillButton(button, description);
-    auto* pref = dynamic_cast<OptimPref_Mode3*>(&button);
-    Mode3_SelectColor* colour = pref ? pref->mode3_SelectColor.get() : nullptr;
-    if (!colour) return;
+    core::ColourButtonApi* colour = ColourOf(button);
+    if (!colour) {
+        engine::log::Error("Optim_Mode3: the button \"" + button.gameObject().name() +
+                           "\" has no colour to show");
+        return;
+    }
     colour->color = description.color;
     colour->type = description.type;
     colour->UpdateColor();
-    if (description.type == Mode3_SelectColor_Type::Up && colorsUP_) {
-        colorsUP_->emplace_back(colour);
-    } else if (description.type == Mode3_SelectColor_Type::Down && colorsDown_) {
-        colorsDown_->emplace_back(colour);
-    }
+    outside::AddColourRowButton(*colour);
 }
 
 engine::Routine Optim_Mode3::Fill() {
     PrepareButtons(info.size());
-    RemoveButtons(colorsUP_, sceneObjects);
-    RemoveButtons(colorsDown_, sceneObjects);
+    // Off the painter's rows, so this fill puts each of them back once, in order.
+    for (const auto& button : sceneObjects) {
+        if (core::ColourButtonApi* colour = button ? ColourOf(*button) : nullptr) {
+            outside::RemoveColourRowButton(*colour);
+        }
+    }
     if (gridItems) SetGridSettings(*gridItems, gridItemsSettings);
     RepositionScrollView();
     for (size_t i = 0; i < sceneObjects.size(); ++i) {

@@ -29,7 +29,7 @@ void Optim_Par::CreateMoreObjects(int count) {
     for (int i = 0; i < count; ++i) {
         engine::Object* made =
             ResourcesLoader::LoadObjectTemplate(buttonTemplate, &gridItems->gameObject());
-        auto* button = made ? made->GetComponent<OptimPref_Par>() : nullptr;
+        OptimPref_Par* button = made ? ButtonOf(*made) : nullptr;
         if (!button) {
             engine::log::Error("Optim_Par: the template \"" + buttonTemplate +
                                "\" makes no catalogue button");
@@ -37,6 +37,10 @@ void Optim_Par::CreateMoreObjects(int count) {
         }
         sceneObjects.emplace_back(button);
     }
+}
+
+OptimPref_Par* Optim_Par::ButtonOf(engine::Object& made) {
+    return made.GetComponent<OptimPref_Par>();
 }
 
 int Optim_Par::GetCountEnableItems() const {

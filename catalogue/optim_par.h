@@ -9,7 +9,7 @@
 
 #include "catalogue/catalogue_table.h"
 #include "catalogue/ui_grid_settings.h"
-#include "engine/core/component.h"
+#include "core/page_loader_api.h"
 #include "engine/core/handle.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_grid.h"
@@ -18,7 +18,7 @@ namespace catalogue {
 
 class OptimPref_Par;
 
-class Optim_Par : public engine::Component {
+class Optim_Par : public core::PageLoaderApi {
 public:
     // The wallet's lock category of the page's items.
     std::string categoryName;
@@ -35,7 +35,7 @@ public:
     int itemsSizeX = 0;
     int itemsSizeY = 0;
 
-    virtual void Load() = 0;
+    void Load() override = 0;
     // Waits for the end of the frame, then loads: a tab that opens shows first.
     engine::Routine LoadCor();
     virtual void FindAllItemsOnScene();
@@ -56,6 +56,8 @@ public:
     const FillReport& lastFill() const { return lastFill_; }
 
 protected:
+    // The button a template made; a kind of page may fit one to a button the template left bare.
+    virtual OptimPref_Par* ButtonOf(engine::Object& made);
     // Shows the button and gives it the description's picture and lock.
     void FillButton(OptimPref_Par& button, const OptimItemInfo_Par& info);
     // Collects the buttons and makes the missing ones for `needed` descriptions.

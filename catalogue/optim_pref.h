@@ -1,6 +1,7 @@
 #pragma once
 // The button object of a catalogue page: its picture, the component its press runs, and its lock
 // with the lock's own overlay. A loader fills it from one item description.
+#include "core/colour_button_api.h"
 #include "core/lock_item_api.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -9,7 +10,6 @@
 namespace catalogue {
 
 class SelectRirud;
-class Mode3_SelectColor;
 
 class OptimPref_Par : public engine::Component {
 public:
@@ -25,7 +25,8 @@ public:
 
 class OptimPref_Mode3 final : public OptimPref_Par {
 public:
-    engine::Handle<Mode3_SelectColor> mode3_SelectColor;
+    // The painter's colour button.
+    engine::Handle<core::ColourButtonApi> mode3_SelectColor;
 };
 
 }  // namespace catalogue

@@ -7,6 +7,7 @@
 // selection screen hides the tabs of modes 3 and 5.
 #include <memory>
 
+#include "core/colour_button_api.h"
 #include "engine/core/component.h"
 #include "engine/core/instance.h"
 
@@ -32,6 +33,10 @@ public:
     // The drawing button: opens the palette with the brush on, or closes it, which counts one
     // drawing on the slime.
     virtual void BtnDrawing() = 0;
+    // The mixing game's two colour rows, which the colour loaders fill: an Up button joins the
+    // upper row, a Down one the lower (each once), an Additional one neither.
+    virtual void AddRowButton(ColourButtonApi& button) = 0;
+    virtual void RemoveRowButton(ColourButtonApi& button) = 0;
 };
 
 class PhotoBoothApi : public engine::Component {

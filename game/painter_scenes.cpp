@@ -1,10 +1,12 @@
 #include "game/painter_scenes.h"
 
+#include "catalogue/optim_mode3.h"
 #include "core/language_texts.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/data_folder.h"
+#include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_root.h"
 #include "paint_photo/game_script_photo.h"
 #include "paint_photo/painter_game.h"
@@ -70,6 +72,27 @@ void BuildPhotoBoothScene(engine::World& world) {
     world.CreateObject("OpenPhotoPanel")->AddComponent<OpenPhotoPanelAtStart>();
 }
 
+// The mixing game's colours are a catalogue page of colours: the catalogue's loader fills each
+// row, a colour a description, with no locks.
+core::PageLoaderApi* AddColourLoader(engine::UIGrid& grid, const paint_photo::ColourRow& row) {
+    auto* loader = grid.gameObject().AddComponent<catalogue::Optim_Mode3>();
+    loader->gridItems = &grid;
+    loader->buttonTemplate = row.buttonTemplate;
+    loader->gridItemsSettings = {.positionGrid = row.firstCell,
+                                 .arrangement = engine::GridArrangement::Horizontal,
+                                 .cellWidth = row.cell,
+                                 .cellHeight = row.cell,
+                                 .rowLimit = row.perLine};
+    for (const glm::vec4& colour : row.colours) {
+        catalogue::OptimItemInfo_Mode3 description;
+        description.IsEnableLockItem = false;
+        description.color = colour;
+        description.type = row.type;
+        loader->info.push_back(description);
+    }
+    return loader;
+}
+
 }  // namespace
 
 void BuildPhotoBoothInMainScene(engine::World& world, engine::Object& uiRoot) {
@@ -84,7 +107,9 @@ paint_photo::PainterGame* BuildPainterOnSlime(engine::World& world, engine::Obje
          slime::LoadSlimeMeshRecipes(engine::DataFile("slime_meshes.json").string())) {
         if (r.shape == slime::SlimeShape::ScreenSheet) sheet = {r.width, r.depth};
     }
-    return paint_photo::BuildPainter(world, uiRoot, {.surfaceParent = &slime, .quadSize = sheet});
+    return paint_photo::BuildPainter(
+        world, uiRoot,
+        {.surfaceParent = &slime, .quadSize = sheet, .addColourLoader = AddColourLoader});
 }
 
 void RegisterPainterScenes(engine::World& world) {

@@ -3,6 +3,7 @@
 // (and shows its mark); an additional one adds the third blob.
 #include <glm/vec4.hpp>
 
+#include "core/colour_button_api.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -13,12 +14,11 @@ class Object;
 
 namespace paint_photo {
 
-enum class Mode3_SelectColor_Type { Up = 0, Down = 1, Additional = 2 };
+using core::Mode3_SelectColor_Type;
 
-class Mode3_SelectColor : public engine::Component {
+// Its colour and row are given by the catalogue's colour loader.
+class Mode3_SelectColor : public core::ColourButtonApi {
 public:
-    glm::vec4 color{1};
-    Mode3_SelectColor_Type type = Mode3_SelectColor_Type::Up;
     engine::Handle<engine::SpriteWidget> sprite;
     engine::Handle<engine::Object> activeColorSprite;
 
@@ -26,8 +26,7 @@ public:
     void SetThisColor();
     void Deselect();
     void Select();
-    // The button wears its colour.
-    void UpdateColor();
+    void UpdateColor() override;
 };
 
 // A colour button of plain painting: the brush takes its colour at half alpha.

@@ -12,7 +12,6 @@
 #include "engine/platform/screen_capture.h"
 #include "engine/platform/screen_sleep.h"
 #include "paint_photo/canvas_painter.h"
-#include "paint_photo/colour_row_loader.h"
 #include "paint_photo/paint_photo_outside.h"
 #include "paint_photo/paint_photo_rules.h"
 #include "paint_photo/picture_files.h"
@@ -168,14 +167,28 @@ void PainterGame::DeselectAllColors_Down() {
     }
 }
 
-void PainterGame::AddRowButton(Mode3_SelectColor& button) {
+void PainterGame::AddRowButton(core::ColourButtonApi& button) {
+    auto* colour = dynamic_cast<Mode3_SelectColor*>(&button);
+    if (!colour) {
+        engine::log::Error("PainterGame: \"" + button.gameObject().name() +
+                           "\" is no colour button of the mixing game");
+        return;
+    }
     std::vector<engine::Handle<Mode3_SelectColor>>* row =
-        button.type == Mode3_SelectColor_Type::Up     ? &colorsUP
-        : button.type == Mode3_SelectColor_Type::Down ? &colorsDown
-                                                      : nullptr;
+        colour->type == Mode3_SelectColor_Type::Up     ? &colorsUP
+        : colour->type == Mode3_SelectColor_Type::Down ? &colorsDown
+                                                       : nullptr;
     if (!row) return;
-    if (std::none_of(row->begin(), row->end(), [&](auto& h) { return h.get() == &button; }))
-        row->push_back(&button);
+    if (std::none_of(row->begin(), row->end(), [&](auto& h) { return h.get() == colour; }))
+        row->push_back(colour);
+}
+
+void PainterGame::RemoveRowButton(core::ColourButtonApi& button) {
+    for (auto* row : {&colorsUP, &colorsDown}) {
+        std::erase_if(*row, [&button](const engine::Handle<Mode3_SelectColor>& h) {
+            return !h || h.get() == &button;
+        });
+    }
 }
 
 void PainterGame::BtnStart() {

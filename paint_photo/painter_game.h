@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/page_loader_api.h"
 #include "core/painter_api.h"
 #include "engine/core/handle.h"
 #include "paint_photo/mode3_select_color.h"
@@ -21,7 +22,6 @@ class Object;
 namespace paint_photo {
 
 class CanvasPainter;
-class ColourRowLoader;
 
 class PainterGame final : public core::PainterApi {
 public:
@@ -45,10 +45,11 @@ public:
     bool webCamActive = false;
     std::vector<engine::Handle<Mode3_SelectColor>> colorsUP;
     std::vector<engine::Handle<Mode3_SelectColor>> colorsDown;
-    std::vector<engine::Handle<ColourRowLoader>> selectColors;
+    // The loaders of the two rows and of the third-colour picker.
+    std::vector<engine::Handle<core::PageLoaderApi>> selectColors;
     glm::vec4 colorUp{1}, colorDown{1};
     engine::Handle<engine::Object> thirdColorSelect;
-    engine::Handle<ColourRowLoader> selectMode3;
+    engine::Handle<core::PageLoaderApi> selectMode3;
     engine::Handle<engine::Object> btnOpenThirdColorSelect;
 
     // The painter's own screens: the whole palette layer (the selection screen's mode-3
@@ -100,8 +101,8 @@ public:
     void BtnUndo();
     void BtnFill();
 
-    // A row loader puts its Up and Down buttons on the rows (each once).
-    void AddRowButton(Mode3_SelectColor& button);
+    void AddRowButton(core::ColourButtonApi& button) override;
+    void RemoveRowButton(core::ColourButtonApi& button) override;
 
 private:
     engine::Routine Capture();

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "core/ui_kit.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
 #include "engine/render/material.h"
 #include "engine/render/shader_names.h"
 #include "engine/scene/data_folder.h"
 #include "engine/ui/hit_area.h"
+#include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_panel.h"
 #include "paint_photo/canvas_painter.h"
-#include "paint_photo/colour_row_loader.h"
 #include "paint_photo/paint_photo_outside.h"
 #include "paint_photo/painter_colours.h"
 #include "paint_photo/painter_game.h"
@@ -123,42 +124,50 @@ void BuildPickers(engine::World& world, Object& root, PainterGame& game) {
     game.widthSlider = width;
 }
 
-ColourRowLoader* AddRow(engine::World& world, Object& parent, const std::string& name,
-                        const std::vector<glm::vec4>& colours, Mode3_SelectColor_Type type,
-                        int perLine, float cell) {
-    Object* row = parent.CreateChild(name);
-    auto* loader = row->AddComponent<ColourRowLoader>();
-    loader->colors = colours;
-    loader->type = type;
-    loader->makeButton = [&world, row, perLine, cell](int n) {
-        const int count = perLine;
-        const glm::vec2 at((static_cast<float>(n % count) - (count - 1) * 0.5f) * cell,
-                           -static_cast<float>(n / count) * cell);
+// The colour buttons' template for cells `cell` wide: a swatch on its rim, with the mark of
+// the chosen colour.
+std::string RegisterSwatch(engine::World& world, float cell) {
+    std::string path = "Painter/ColourSwatch_" + std::to_string(static_cast<int>(cell));
+    world.resources().RegisterTemplate(path, [cell](Object& root) {
         engine::Button* b =
-            AddSwatch(world, *row, "Colour_" + std::to_string(n), at, cell - 16, glm::vec4(1));
-        auto* select = b->gameObject().AddComponent<Mode3_SelectColor>();
+            AddSwatch(root.world(), root, "Swatch", {0, 0}, cell - 16, glm::vec4(1));
+        auto* select = root.AddComponent<Mode3_SelectColor>();
         select->sprite = b->gameObject().GetComponent<engine::SpriteWidget>();
         select->activeColorSprite = &core::AddPicture(b->gameObject(), "Selected", "icon_check",
                                                       {0, 0}, glm::vec2(cell * 0.55f), 3)
                                          ->gameObject();
         select->activeColorSprite->SetActive(false);
         core::OnClick(*b, *select, [select] { select->OnClick(); });
-        return select;
-    };
-    return loader;
+    });
+    return path;
+}
+
+// A grid for the row's buttons, its first cell placed so that a full line is centred.
+core::PageLoaderApi* AddRow(engine::World& world, Object& parent, const std::string& name,
+                            ColourRow row, const ColourLoaderMaker& addLoader) {
+    auto* grid = parent.CreateChild(name)->AddComponent<engine::UIGrid>();
+    row.firstCell = {-(row.perLine - 1) * 0.5f * row.cell, 0};
+    grid->transform().SetLocalPosition({row.firstCell, 0});
+    if (!addLoader) {
+        engine::log::Error("The mixing game's colour row \"" + parent.name() +
+                           "\" has no loader; it stays empty");
+        return nullptr;
+    }
+    row.buttonTemplate = RegisterSwatch(world, row.cell);
+    return addLoader(*grid, row);
 }
 
 void BuildMixingGame(engine::World& world, Object& root, PainterGame& game,
-                     const PainterColours& colours) {
+                     const PainterColours& colours, const ColourLoaderMaker& addLoader) {
     Object* mixing = root.CreateChild("MixingGame");
     Object* up = AddPanel(*mixing, "UpRow", {700, 110}, {0.5f, 1}, {0, -160});
     core::AddPicture(*up, "Back", "panel_dark", {0, 0}, {700, 110}, 0);
     Object* down = AddPanel(*mixing, "DownRow", {700, 110}, {0.5f, 0}, {0, 330});
     core::AddPicture(*down, "Back", "panel_dark", {0, 0}, {700, 110}, 0);
     game.selectColors.push_back(
-        AddRow(world, *up, "Row", colours.up, Mode3_SelectColor_Type::Up, 8, 84));
-    game.selectColors.push_back(
-        AddRow(world, *down, "Row", colours.down, Mode3_SelectColor_Type::Down, 8, 84));
+        AddRow(world, *up, "Row", {colours.up, Mode3_SelectColor_Type::Up, "", 8, 84}, addLoader));
+    game.selectColors.push_back(AddRow(
+        world, *down, "Row", {colours.down, Mode3_SelectColor_Type::Down, "", 8, 84}, addLoader));
     Object* start = AddPanel(*mixing, "Start", {260, 100}, {0.5f, 0.5f}, {0, 0});
     AddTool(*start, game, "BtnStart", "button_green", {0, 0}, {260, 100}, "Painter_Start", "Start",
             &PainterGame::BtnStart);
@@ -182,7 +191,8 @@ void BuildMixingGame(engine::World& world, Object& root, PainterGame& game,
     Object* grid = picker->CreateChild("Grid");
     grid->transform().SetLocalPosition({0, 80, 0});
     game.selectMode3 =
-        AddRow(world, *grid, "Row", colours.additional, Mode3_SelectColor_Type::Additional, 4, 110);
+        AddRow(world, *grid, "Row",
+               {colours.additional, Mode3_SelectColor_Type::Additional, "", 4, 110}, addLoader);
     game.thirdColorSelect = picker;
 }
 
@@ -222,7 +232,7 @@ PainterGame* BuildPainter(engine::World& world, engine::Object& uiRoot,
     game->paletteRoot = root;
     BuildPlainPalette(world, *root, *game, colours);
     BuildPickers(world, *root, *game);
-    BuildMixingGame(world, *root, *game, colours);
+    BuildMixingGame(world, *root, *game, colours, placement.addColourLoader);
     game->switchoffObjects.push_back(root);
     root->SetActive(false);
     return game;

@@ -11,6 +11,8 @@
 #include "catalogue/optim_select.h"
 #include "catalogue/select_rirud.h"
 #include "core/lock_item_api.h"
+#include "core/painter_api.h"
+#include "engine/core/instance.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
@@ -39,6 +41,37 @@ public:
     bool open = false;
 };
 
+// A colour button that wears its colour on its picture.
+class Swatch : public core::ColourButtonApi {
+public:
+    void UpdateColor() override {
+        if (auto* picture = gameObject().GetComponent<engine::SpriteWidget>()) {
+            picture->color = color;
+        }
+    }
+};
+
+// The painter's two rows, as plain lists: a button handed over twice is there twice.
+class RowsOnlyPainter : public core::PainterApi {
+public:
+    void Awake() override { engine::Instance<core::PainterApi>::Set(this); }
+    std::shared_ptr<engine::Material> PaintingMaterial() override { return nullptr; }
+    void OpenPainter(bool) override {}
+    void ClosePainter() override {}
+    bool IsPainterOpen() const override { return false; }
+    void BtnDrawing() override {}
+    void AddRowButton(core::ColourButtonApi& button) override {
+        if (button.type == core::Mode3_SelectColor_Type::Up) up.push_back(&button);
+        if (button.type == core::Mode3_SelectColor_Type::Down) down.push_back(&button);
+    }
+    void RemoveRowButton(core::ColourButtonApi& button) override {
+        std::erase(up, &button);
+        std::erase(down, &button);
+    }
+
+    std::vector<core::ColourButtonApi*> up, down;
+};
+
 constexpr const char* kButton = "Test/Button";
 constexpr const char* kColourButton = "Test/ColourButton";
 constexpr const char* kBoard = "Test/Board";
@@ -63,11 +96,10 @@ protected:
             pref->lockItem = root.AddComponent<RecordingLock>();
             pref->lockWidgets.localLockUI = root.CreateChild("Lock");
         });
+        // As the painter's: a bare colour button, which the colour loader makes its own.
         resources.RegisterTemplate(kColourButton, [](engine::Object& root) {
-            auto* pref = root.AddComponent<catalogue::OptimPref_Mode3>();
-            pref->ui2dSprite = root.AddComponent<engine::SpriteWidget>();
-            pref->mode3_SelectColor = root.AddComponent<catalogue::Mode3_SelectColor>();
-            pref->mode3_SelectColor->sprite = pref->ui2dSprite;
+            root.AddComponent<engine::SpriteWidget>();
+            root.AddComponent<Swatch>();
         });
         resources.RegisterTemplate(
             kBoard, [](engine::Object& root) { root.AddComponent<engine::SpriteWidget>(); });
@@ -221,13 +253,14 @@ TEST_F(LoaderTest, ThePaletteFillsItsFirstColourAtOnceAndEightAFrameAfterItEachB
         catalogue::OptimItemInfo_Mode3 colour;
         colour.IsEnableLockItem = false;
         colour.color = {i / 20.0f, 0, 0, 1};
-        colour.type = i % 2 == 0   ? catalogue::Mode3_SelectColor_Type::Up
-                      : i % 3 == 0 ? catalogue::Mode3_SelectColor_Type::Additional
-                                   : catalogue::Mode3_SelectColor_Type::Down;
+        colour.type = i % 2 == 0   ? core::Mode3_SelectColor_Type::Up
+                      : i % 3 == 0 ? core::Mode3_SelectColor_Type::Additional
+                                   : core::Mode3_SelectColor_Type::Down;
         palette->info.push_back(colour);
     }
-    catalogue::ColourRow up, down;
-    palette->HandRows(up, down);
+    auto* painter = world.CreateObject("Painter")->AddComponent<RowsOnlyPainter>();
+    const std::vector<core::ColourButtonApi*>& up = painter->up;
+    const std::vector<core::ColourButtonApi*>& down = painter->down;
     runner.RunFrame();
 
     palette->Load();
@@ -239,10 +272,11 @@ TEST_F(LoaderTest, ThePaletteFillsItsFirstColourAtOnceAndEightAFrameAfterItEachB
         runner.RunFrame();
         EXPECT_EQ(palette->lastFill().buttonsFilled, filled);
     }
-    EXPECT_FALSE(palette->filling());
+    EXPECT_FALSE(palette->IsFilling());
     EXPECT_EQ(up.size(), 10u);
     EXPECT_EQ(down.size(), 7u);  // the odd colours but 3, 9 and 15
-    EXPECT_EQ(up[3]->sprite->color, palette->info[6].color);
+    EXPECT_EQ(up[3]->gameObject().GetComponent<engine::SpriteWidget>()->color,
+              palette->info[6].color);
 
     // Again, and again in the middle of a fill: each button is in its row once.
     palette->Load();

@@ -2,7 +2,8 @@
 // the soft brush that drags colour, and no paint while a picker is open.
 #include <gtest/gtest.h>
 
-#include "paint_photo/colour_row_loader.h"
+#include "catalogue/optim_mode3.h"
+#include "catalogue/optim_pref.h"
 #include "paint_photo/mode3_select_color.h"
 #include "tests/paint_photo/painter_fixture.h"
 
@@ -81,8 +82,10 @@ TEST_F(MixingGame, AStrokeFromABlobDragsItsColourAndTheThirdBlobLandsAtItsPoint)
     game->OpenThirdColorSelect();
     runner.RunFrames(3);
     EXPECT_TRUE(game->thirdColorSelect->activeSelf());
-    ASSERT_TRUE(game->selectMode3 && !game->selectMode3->buttons.empty());
-    Mode3_SelectColor& third = *game->selectMode3->buttons.back();
+    auto* picker = dynamic_cast<catalogue::Optim_Mode3*>(game->selectMode3.get());
+    ASSERT_TRUE(picker && !picker->sceneObjects.empty());
+    auto& last = dynamic_cast<catalogue::OptimPref_Mode3&>(*picker->sceneObjects.back());
+    auto& third = dynamic_cast<Mode3_SelectColor&>(*last.mode3_SelectColor);
     third.SetThisColor();
     EXPECT_FALSE(game->thirdColorSelect->activeSelf());
     EXPECT_EQ(At(*paint, manager->point3), Colour32(third.color));

@@ -3,10 +3,10 @@
 // skips.
 #include <gtest/gtest.h>
 
+#include "catalogue/optim_mode3.h"
 #include "engine/core/log.h"
 #include "engine/scene/data_folder.h"
 #include "engine/scene/table_reader.h"
-#include "paint_photo/colour_row_loader.h"
 #include "paint_photo/painter_colours.h"
 #include "tests/paint_photo/painter_fixture.h"
 
@@ -44,7 +44,9 @@ class EmptyRows : public painter_test::PainterFixture {};
 
 TEST_F(EmptyRows, AMixingGameWithAnEmptyRowSkipsItsFirstButtonAndSaysSo) {
     Open(game::kMixingGameScene);
-    for (auto& loader : game->selectColors) loader->colors.clear();
+    for (auto& loader : game->selectColors) {
+        dynamic_cast<catalogue::Optim_Mode3&>(*loader).info.clear();
+    }
     game->colorsUP.clear();
     game->colorsDown.clear();
     const glm::vec4 before = game->colorUp;
