@@ -47,6 +47,7 @@ RewardedVideoController& BuildEconomyUi(engine::World& world, engine::Object& ui
     ui::BuildEconomyBar(uiRoot, *wallet);
     engine::Object* dialogs = uiRoot.CreateChild("EconomyDialogs");
     ui::BuildWalletDialogs(*dialogs, *wallet);
+    ui::BuildLockOverlays(*dialogs, *wallet);
     ui::BuildCrystalDialogs(*dialogs, *controller);
     // A video asked for while none is ready is answered at once, over whatever screen is up.
     core::AdMobApi::OnRewardedVideoNotShown.Add(

@@ -17,6 +17,9 @@ namespace ui {
 // The reward dialogs (free, video, the two bonus offers), the simple and shop lock dialogs and
 // the no-money dialog, wired to the wallet's fields and operations.
 void BuildWalletDialogs(engine::Object& parent, RewardedVideoController& wallet);
+// The wallet's own lock overlays (simpleLockUI, shopLockUI), hidden until an item that uses them
+// is locked.
+void BuildLockOverlays(engine::Object& parent, RewardedVideoController& wallet);
 // The crystal video offer, the crystal buy dialog and the no-crystals dialog.
 void BuildCrystalDialogs(engine::Object& parent, CustomCurrencyController& controller);
 // The counters and the video-reward buttons along the top of the safe area.

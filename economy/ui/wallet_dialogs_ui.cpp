@@ -78,4 +78,32 @@ void BuildWalletDialogs(engine::Object& parent, RewardedVideoController& wallet)
     AddAnswers(noMoney, wallet, "button_blue", EconomyText::Ok, closeNoMoney, closeNoMoney);
 }
 
+// Over the middle of the screen, under the dialogs, taking no touch: for an item shown one at a
+// time that has no overlay of its own. A video for a lock opened by videos, a padlock for one
+// that is bought.
+void BuildLockOverlays(engine::Object& parent, RewardedVideoController& wallet) {
+    struct Overlay {
+        const char* name;
+        const char* icon;
+        EconomyText caption;
+        engine::Handle<engine::Object>& field;
+    };
+    const Overlay overlays[] = {
+        {"SimpleLockOverlay", "icon_video", EconomyText::SimpleLockBody, wallet.simpleLockUI},
+        {"ShopLockOverlay", "icon_lock", EconomyText::SimpleLockTitle, wallet.shopLockUI},
+    };
+    for (const Overlay& o : overlays) {
+        engine::Object* layer = core::AddLayer(parent, o.name, core::kDialogPanelDepth - 1, false);
+        // Where the anchors put it on the default screen, so it is right from its first frame.
+        layer->transform().SetLocalPosition({360, 640, 0});
+        engine::SpriteWidget* plate =
+            core::AddPicture(*layer, "Plate", "panel_dark", {0, 0}, {560, 150}, 1);
+        core::AddPicture(plate->gameObject(), "Icon", o.icon, {-210, 0}, {96, 96}, 2);
+        core::AddText(plate->gameObject(), "Caption", Text(o.caption), {55, 0}, {400, 120}, 36, 2,
+                      glm::vec4(1));
+        o.field = layer;
+        layer->SetActive(false);
+    }
+}
+
 }  // namespace economy::ui

@@ -20,7 +20,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
+#include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
 #include "services/sound_player.h"
@@ -113,6 +115,65 @@ TEST_F(SelectionScreen, OpensOnThePanelLastSelectNames) {
         EXPECT_FALSE(Slime()->activeSelf());
         EXPECT_EQ(world().store().GetInt(ZodSelect::kLastSelectKey), c.panel);
     }
+}
+
+TEST_F(SelectionScreen, ANewTabWearsItsMarkedPicturesUntilItIsFirstOpened) {
+    const auto shows = [this](int slot, const std::string& picture) {
+        const engine::Object& tab = select->tabs[size_t(slot)]->gameObject();
+        return tab.GetComponent<engine::SpriteWidget>()->sprite ==
+               world().resources().Load<engine::Sprite>(std::string("Catalogue/Tabs/") + picture);
+    };
+    Open();
+    EXPECT_TRUE(shows(ZodSelect::kTabMode1, "mode_slimes_on"));
+    EXPECT_TRUE(shows(ZodSelect::kTabMode10, "mode_special_new_off")) << "never opened";
+    EXPECT_FALSE(world().store().HasKey("TabButton_TabMode_Slimes")) << "never new: no key";
+    EXPECT_FALSE(world().store().HasKey("TabButton_TabMode_Special"));
+
+    select->ShowSelect_10();
+    EXPECT_TRUE(shows(ZodSelect::kTabMode10, "mode_special_on")) << "seen the moment it opens";
+    EXPECT_TRUE(shows(ZodSelect::kTabMode1, "mode_slimes_off"));
+    EXPECT_EQ(world().store().GetInt("TabButton_TabMode_Special"), 1);
+    select->ShowSelect_01();
+    EXPECT_TRUE(shows(ZodSelect::kTabMode10, "mode_special_off"));
+    EXPECT_TRUE(shows(ZodSelect::kTabGames, "mode_games_new_off")) << "the others stay new";
+
+    // The next start remembers it.
+    engine::WorldConfig config = StoreWith(1);
+    config.store->SetInt("TabButton_TabMode_Special", 1);
+    Open(std::move(config));
+    EXPECT_TRUE(shows(ZodSelect::kTabMode10, "mode_special_off"));
+    EXPECT_TRUE(shows(ZodSelect::kTabMode3, "mode_drawing_new_off"));
+}
+
+// What the catalogue's authoring tools once proved by hand: every material, icon and tab picture
+// the scene names is there to load.
+TEST_F(SelectionScreen, EveryPathTheCatalogueNamesLoads) {
+    Open();
+    engine::Resources& resources = world().resources();
+    int paths = 0;
+    const auto loads = [&](const std::string& path, bool material) {
+        ++paths;
+        return material ? resources.Load<engine::Material>(path) != nullptr
+                        : resources.Load<engine::Sprite>(path) != nullptr;
+    };
+    for (int group : {kGroupSlimes, int(ZodSelect::kGroupMode10)}) {
+        for (const catalogue::InnerTab& tab : select->innerTabsSettings[size_t(group)].innerTab) {
+            EXPECT_TRUE(tab.spriteOn && tab.spriteOff) << tab.name;
+            for (const std::string& name : tab.materialsName) {
+                EXPECT_TRUE(loads(tab.resourceSpritesPath + name, true)) << name;
+            }
+            const auto& page = dynamic_cast<catalogue::Optim_Select&>(*tab.optimSelectInfo);
+            for (const catalogue::OptimItemInfo_Select& info : page.info) {
+                EXPECT_TRUE(loads(page.resourceSpritesPath + info.nameSprite, false))
+                    << info.nameSprite;
+            }
+        }
+    }
+    for (const std::string& name : select->materialNames_Rirud_mode_6) {
+        EXPECT_TRUE(loads(select->resourceMaterialPath_mode_6 + name, true)) << name;
+    }
+    EXPECT_GT(paths, 120) << "every slime's material and icon";
+    resources.UnloadUnused();
 }
 
 TEST_F(SelectionScreen, AStoredSubTabReopensItsPageAndOneOutOfRangeTheFirstWithALogLine) {
