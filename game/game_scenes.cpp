@@ -19,6 +19,7 @@
 #include "games/paint_pop/paint_pop_content.h"
 #include "games/slime_hit/slime_hit_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
+#include "games/sr/sr_content.h"
 #include "services/sound_player.h"
 
 namespace game {
@@ -55,6 +56,7 @@ void RegisterScenes(engine::World& world) {
     slime_hit::RegisterSlimeHit(world, engine::DataFolder(), MoneyWhenAlone);
     RegisterCatalogue(world, engine::DataFolder());
     maze::RegisterMaze(world, engine::DataFolder(), MoneyWhenAlone);
+    sr::RegisterSR(world, engine::DataFolder(), MoneyWhenAlone);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "games/paint_pop/paint_pop_content.h"
 #include "games/slime_hit/slime_hit_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
+#include "games/sr/sr_content.h"
 #include "services/open_bonus_panel.h"
 #include "services/sound_player.h"
 #include "slime/mesh_deformer.h"
@@ -154,6 +155,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
         paint_pop::BuildPaintPopButton(world, *ui);
         slime_hit::BuildSlimeHitButton(world, *ui);
         maze::BuildMazeButton(world, *ui);
+        sr::BuildSRButton(world, *ui);
     }
     BuildLoadingScreen(world);
 }

@@ -9,6 +9,7 @@
 #include "games/paint_pop/paint_pop_content.h"
 #include "games/slime_hit/slime_hit_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
+#include "games/sr/sr_content.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,8 @@ std::vector<catalogue::MiniGameEntry> MiniGameList(engine::World& world, engine:
          [&world](engine::Object& card) { IntoCard(slime_hit::BuildSlimeHitButton(world, card)); }},
         {"Maze", "", "",
          [&world](engine::Object& card) { IntoCard(maze::BuildMazeButton(world, card)); }},
+        {"SR", "", "",
+         [&world](engine::Object& card) { IntoCard(sr::BuildSRButton(world, card)); }},
     };
 }
 

@@ -21,7 +21,7 @@ const std::vector<std::shared_ptr<engine::AudioClip>>& GeneratedSounds() {
     static const std::vector<std::shared_ptr<engine::AudioClip>> clips = [] {
         std::vector<sounds::Recipe> recipes = {sounds::CalmMusic};
         for (auto group : {sounds::SquishLoops(), sounds::Effects(), sounds::Jingles(),
-                           sounds::PaintPop(), sounds::MazeSounds()}) {
+                           sounds::PaintPop(), sounds::MazeSounds(), sounds::SRSounds()}) {
             recipes.insert(recipes.end(), group.begin(), group.end());
         }
         std::vector<std::future<std::shared_ptr<engine::AudioClip>>> running;

@@ -31,6 +31,8 @@ std::vector<Recipe> Jingles();
 std::vector<Recipe> PaintPop();
 // The maze game's rolling loop and its fireworks.
 std::vector<Recipe> MazeSounds();
+// The SR colour runner's rolling loop, hoop bell, selector chime, jump whoosh and loss crash.
+std::vector<Recipe> SRSounds();
 // The calm background music loop.
 std::shared_ptr<engine::AudioClip> CalmMusic();
 
