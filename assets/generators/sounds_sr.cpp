@@ -28,7 +28,8 @@ std::shared_ptr<engine::AudioClip> RollLoop() {
     synth::Filter hum(sound.rate), grain(sound.rate);
     for (size_t i = 0; i < sound.samples.size(); ++i) {
         const float noise = random.Range(-1.0f, 1.0f);
-        sound.samples[i] = hum.Process(noise, 140.0f, 1.4f) + 0.12f * grain.Process(noise, 900.0f, 2.5f);
+        sound.samples[i] =
+            hum.Process(noise, 140.0f, 1.4f) + 0.12f * grain.Process(noise, 900.0f, 2.5f);
     }
     synth::CrossfadeLoop(sound, loop);
     synth::RemoveDc(sound.samples);
@@ -80,8 +81,10 @@ std::shared_ptr<engine::AudioClip> LossCrash() {
     const size_t length = sound.Frames(0.45);
     const float fall = std::exp(-1.0f / (0.09f * float(sound.rate)));
     float level = 0.8f;
+    const size_t attack = sound.Frames(0.004);
     for (size_t i = 0; i < length && i < sound.samples.size(); ++i) {
-        sound.samples[i] += level * filter.Process(random.Range(-1.0f, 1.0f), 1200.0f, 0.9f);
+        const float rise = i < attack ? float(i) / float(attack) : 1.0f;
+        sound.samples[i] += rise * level * filter.Process(random.Range(-1.0f, 1.0f), 1200.0f, 0.9f);
         level *= fall;
     }
     return Finish("sr_loss", std::move(sound), 0.7f);

@@ -308,9 +308,9 @@ const std::vector<std::string>& RoadPatternNames() {
 std::shared_ptr<SRArt> MakeSRArt(const LooksTable& looks, const RulesTable& rules) {
     auto art = std::make_shared<SRArt>();
     for (int c = 0; c < kColorCount; ++c) {
-        art->colorMaterials[static_cast<size_t>(c)] = minigame::LitMaterial(
-            "SRColor_" + std::to_string(c + 1), looks.colors[static_cast<size_t>(c)].material,
-            0.85f);
+        art->colorMaterials[static_cast<size_t>(c)] =
+            minigame::LitMaterial("SRColor_" + std::to_string(c + 1),
+                                  looks.colors[static_cast<size_t>(c)].material, 0.85f);
     }
     const auto plain = PatternTexture("plain");
     for (int i = 0; i < 2; ++i) {
@@ -328,11 +328,11 @@ std::shared_ptr<SRArt> MakeSRArt(const LooksTable& looks, const RulesTable& rule
         art->roadPictures.push_back(engine::Sprite::Create(texture));
     }
     art->selectorFrame = Glowing("SRSelectorFrame", glm::vec4(1.0f), glm::vec4(0.35f));
-    art->selectorPane = minigame::LitMaterial("SRSelectorPane", glm::vec4(1.0f, 1.0f, 1.0f, 0.55f),
-                                              0.9f);
+    art->selectorPane =
+        minigame::LitMaterial("SRSelectorPane", glm::vec4(1.0f, 1.0f, 1.0f, 0.55f), 0.9f);
     art->selectorPane->SetBlendMode(engine::BlendMode::Transparent);
-    art->coin = Glowing("SRCoin", glm::vec4(1.0f, 0.8f, 0.2f, 1.0f),
-                        glm::vec4(0.45f, 0.3f, 0.0f, 1.0f));
+    art->coin =
+        Glowing("SRCoin", glm::vec4(1.0f, 0.8f, 0.2f, 1.0f), glm::vec4(0.45f, 0.3f, 0.0f, 1.0f));
     art->cubes = minigame::LitMaterial("SRCubes", glm::vec4(1.0f), 0.3f);
     art->targetFace = minigame::LitMaterial("SRTargetFace", glm::vec4(1.0f), 0.3f);
     for (size_t i = 0; i < rules.targetRewards.size(); ++i) {
@@ -387,14 +387,9 @@ std::shared_ptr<SRArt> MakeSRArt(const LooksTable& looks, const RulesTable& rule
     art->ring = Picture("SRRing", 128,
                         [](glm::vec2 p) { return std::abs(glm::length(p) - 0.88f) - 0.08f; });
     art->hand = Picture("SRHand", 128, Hand);
-    // Three hoops side by side, the games-menu button's picture.
-    art->lanesIcon = Picture("SRLanes", 128, [](glm::vec2 p) {
-        float d = 1e9f;
-        for (const float x : {-0.6f, 0.0f, 0.6f}) {
-            d = std::min(d, std::abs(glm::length(p - glm::vec2(x, 0.0f)) - 0.24f) - 0.06f);
-        }
-        return d;
-    });
+    // One hoop, three of them in the ball colours on the games-menu button.
+    art->hoopIcon = Picture("SRHoopIcon", 64,
+                            [](glm::vec2 p) { return std::abs(glm::length(p) - 0.72f) - 0.22f; });
     for (uint64_t seed = 21; seed <= 23; ++seed) {
         art->blots.push_back(Picture("SRBlot_" + std::to_string(seed), 128, Splat(seed)));
     }

@@ -61,7 +61,7 @@ struct SRArt {
     std::shared_ptr<engine::Sprite> disc;
     std::shared_ptr<engine::Sprite> ring;
     std::shared_ptr<engine::Sprite> hand;
-    std::shared_ptr<engine::Sprite> lanesIcon;  // the games-menu button's picture
+    std::shared_ptr<engine::Sprite> hoopIcon;  // the games-menu button's picture, three times
     std::vector<std::shared_ptr<engine::Sprite>> blots;
     std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> ballPictures;
     std::vector<std::shared_ptr<engine::Sprite>> roadPictures;  // one per look

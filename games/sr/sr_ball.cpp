@@ -151,9 +151,9 @@ void SR_Ball::Move(float dt) {
             target.SetLocalPosition(local);
         } else if (controller->state == State::S4_JumpToNext) {
             const glm::vec3 from = part->transform().position();
-            glm::vec3 point = from + ballOffset +
-                              glm::vec3(steer, jumpCurve.Evaluate(jumpProgress),
-                                        target.position().z - from.z);
+            glm::vec3 point =
+                from + ballOffset +
+                glm::vec3(steer, jumpCurve.Evaluate(jumpProgress), target.position().z - from.z);
             point.z += dt * jumpVector.z * jumpSpeed;
             target.SetPosition(point);
             jumpProgress += dt * jumpSpeed * kJumpProgressRate;
@@ -161,7 +161,8 @@ void SR_Ball::Move(float dt) {
                 jumpProgress = 0;
                 curPartProgress = 0;
                 NextPart(controller->BallNeedNextPart(part));
-                if (controller->state == State::S4_JumpToNext) controller->state = State::S1_Jumping;
+                if (controller->state == State::S4_JumpToNext)
+                    controller->state = State::S1_Jumping;
             }
         }
         if (controller->state != State::S6_End) {
@@ -212,7 +213,8 @@ void SR_Ball::ChangeColor(SR_RoadGenerator_Colors c) {
     if (mr) mr->SetSharedMaterial(material);
     const glm::vec4 tint = material->GetColor(engine::Material::kColor);
     if (particleHit) particleHit->main.startColor = engine::MinMaxGradient(tint);
-    if (trail) trail->colorGradient = engine::Gradient(tint, glm::vec4(tint.r, tint.g, tint.b, 0.0f));
+    if (trail)
+        trail->colorGradient = engine::Gradient(tint, glm::vec4(tint.r, tint.g, tint.b, 0.0f));
 }
 
 void SR_Ball::ChangeModel(int index) {

@@ -92,8 +92,7 @@ void SR_Controller::Init() {
     if (roadGenerator) roadGenerator->levelConfig = ChooseConfig();
     if (progressBar) progressBar->SetFillAmount(0.0f);
     progressBarValue = 0;
-    scoreToEndLevel =
-        roadGenerator ? std::max(TotalPlatforms(roadGenerator->levelConfig), 1) : 1;
+    scoreToEndLevel = roadGenerator ? std::max(TotalPlatforms(roadGenerator->levelConfig), 1) : 1;
     SetCurrentScore(0);
     currentStreak = 0;
 

@@ -63,9 +63,9 @@ SR_Reward* SR_Controller::MakeReward(const std::string& rewardTemplate) {
 void SR_Controller::RingTake(SR_Ring& ring, bool isGenerateReward) {
     // A ring passed after the attempt ended (the ball rolls on a moment) changes nothing.
     if (state == State::S6_End || !ball) return;
-    const RingTakeResult result = sr::RingTake(ring.ringType, ring.color, ball->color,
-                                               is_Debug_ImmortalBall, currentLevel, currentStreak,
-                                               streakInfo);
+    const RingTakeResult result =
+        sr::RingTake(ring.ringType, ring.color, ball->color, is_Debug_ImmortalBall, currentLevel,
+                     currentStreak, streakInfo);
     switch (result.sound) {
         case RingSound::Coin:
             Play(soundTakeRingCoin);

@@ -6,8 +6,7 @@
 
 namespace sr {
 
-float EmissionStep(float value, bool& isUp, float speed, float minValue, float maxValue,
-                   float dt) {
+float EmissionStep(float value, bool& isUp, float speed, float minValue, float maxValue, float dt) {
     value += (isUp ? speed : -speed) * dt;
     if (isUp && value >= maxValue) {
         value = maxValue;

@@ -44,7 +44,8 @@ void SR_RoadGenerator::Init() {
     previous_.reset();
     DestroyAllParts(true);
     if (SR_CameraMoveController* rail = SR_CameraMoveController::Instance()) rail->Clear();
-    if (target) world().Destroy(target->placement ? target->placement.get() : &target->gameObject());
+    if (target)
+        world().Destroy(target->placement ? target->placement.get() : &target->gameObject());
     target.reset();
 }
 
@@ -60,8 +61,8 @@ void SR_RoadGenerator::Generate(glm::vec3 startPosition, bool isClear) {
     if (isClear) lists.parts.clear();
     road_ = howManyRoadsWasGenerated;
     SR_Controller* controller = SR_Controller::Instance();
-    if (controller && IsLastBasicRoad(howManyRoadsWasGenerated,
-                                      static_cast<int>(levelConfig.roads.size()))) {
+    if (controller &&
+        IsLastBasicRoad(howManyRoadsWasGenerated, static_cast<int>(levelConfig.roads.size()))) {
         controller->isLastBasicRoad = true;
     }
     const auto& platforms = levelConfig.roads[static_cast<size_t>(road_)].platforms;
@@ -69,18 +70,24 @@ void SR_RoadGenerator::Generate(glm::vec3 startPosition, bool isClear) {
     roadPathVectors = PlanPath(countNeedGenerateParts, random());
 
     if (SR_CubesGenerator* cubes = SR_CubesGenerator::Instance()) {
-        for (const glm::vec3& point : CubePoints(endPosition, roadPathVectors)) cubes->AddVector(point);
+        for (const glm::vec3& point : CubePoints(endPosition, roadPathVectors))
+            cubes->AddVector(point);
         cubes->Generate();
     }
     previous_.reset();
-    startedFrame_ = world().time().frameCount;
+    // Begun between frames, the next frame is already one of the waits.
+    const engine::Time& time = world().time();
+    startedFrame_ = static_cast<int64_t>(time.frameCount) - (time.inFrame ? 0 : 1);
     const int now = build_.Start(countNeedGenerateParts);
     for (int k = 0; k < now; ++k) BuildSegment(k);
 }
 
 void SR_RoadGenerator::Update() {
     // The frame a road began in is not one of the frames its build waits.
-    if (!build_.isGeneratingNow() || world().time().frameCount == startedFrame_) return;
+    if (!build_.isGeneratingNow() ||
+        static_cast<int64_t>(world().time().frameCount) == startedFrame_) {
+        return;
+    }
     const int from = build_.built();
     const int now = build_.Advance(world().time().deltaTime);
     for (int k = from; k < from + now; ++k) BuildSegment(k);
@@ -108,8 +115,9 @@ void SR_RoadGenerator::BuildSegment(int k) {
         if (object) world().Destroy(object);
         return;
     }
-    endPosition = road_core::NextEndPosition(road_core::EndPositionRule::SegmentPosition,
-                                             endPosition, step, object->transform().localPosition());
+    endPosition =
+        road_core::NextEndPosition(road_core::EndPositionRule::SegmentPosition, endPosition, step,
+                                   object->transform().localPosition());
     if (!ramp && part->mr && mats.size() >= 2) {
         part->mr->SetSharedMaterial(mats[static_cast<size_t>(k) % 2]);
     }
@@ -145,8 +153,8 @@ const std::string& SR_RoadGenerator::RingTemplate(SR_Ring_Type type) const {
 }
 
 void SR_RoadGenerator::SpawnRings(SR_Part& part, const SlimeConfig::Platform& platform) {
-    const RingsPlan plan =
-        sr::SpawnRings(platform, ringscondition_settings, offsets_X_For3Colors, offsets_X_For4Colors);
+    const RingsPlan plan = sr::SpawnRings(platform, ringscondition_settings, offsets_X_For3Colors,
+                                          offsets_X_For4Colors);
     std::vector<SR_Ring*> rings;
     for (const RingSpawn& spawn : plan.rings) {
         engine::Object* object = world().Instantiate(RingTemplate(spawn.type), &part.gameObject());
@@ -175,7 +183,8 @@ void SR_RoadGenerator::SpawnTarget(const SR_Part& ramp) {
 void SR_RoadGenerator::CheckNeedGenerateNextRoad() {
     const SR_Ball* ball = SR_Ball::Instance();
     if (!ball || !partsParent) return;
-    const glm::vec3 at = partsParent->transform().InverseTransformPoint(ball->transform().position());
+    const glm::vec3 at =
+        partsParent->transform().InverseTransformPoint(ball->transform().position());
     if (!NeedNextRoad(build_.isGeneratingNow(), at, endPosition, generateNextRoadSqrDistance,
                       howManyRoadsWasGenerated, static_cast<int>(levelConfig.roads.size()))) {
         return;

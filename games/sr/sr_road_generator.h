@@ -97,8 +97,8 @@ private:
     const std::string& RingTemplate(SR_Ring_Type type) const;
 
     RoadBuild build_;
-    int road_ = 0;                    // the road being built
-    uint64_t startedFrame_ = 0;       // the frame it began in, which its build does not count
+    int road_ = 0;                      // the road being built
+    int64_t startedFrame_ = -1;         // the frame it began in, which its build does not count
     engine::Handle<SR_Part> previous_;  // the segment built last on this road
 };
 

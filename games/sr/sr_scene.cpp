@@ -54,9 +54,8 @@ constexpr float kSecondChanceCooldown = 600.0f;
 const glm::vec3 kJumpVector{0.0f, 0.3f, 1.8f};
 constexpr float kJumpSpeed = 1.25f;
 engine::AnimationCurve JumpCurve() {
-    return engine::AnimationCurve({{0.0f, 0.0f, 2.2f, 2.2f},
-                                   {0.5f, 0.62f, 0.3f, 0.3f},
-                                   {1.0f, kJumpVector.y, -1.4f, -1.4f}});
+    return engine::AnimationCurve(
+        {{0.0f, 0.0f, 2.2f, 2.2f}, {0.5f, 0.62f, 0.3f, 0.3f}, {1.0f, kJumpVector.y, -1.4f, -1.4f}});
 }
 
 // The camera's rail runs over the road's centre line; the camera looks up the rail this far
@@ -194,7 +193,8 @@ SR_RoadGenerator* BuildGenerator(Object& controller, const SRContent& content) {
     generator->cameraPositionsOffset = kRailOverRoad;
     generator->generateNextRoadSqrDistance = content.rules.generateNextRoadSqrDistance;
     generator->ringscondition_settings = content.rules.ringscondition_settings;
-    generator->colorsMaterials_settings.assign(art.colorMaterials.begin(), art.colorMaterials.end());
+    generator->colorsMaterials_settings.assign(art.colorMaterials.begin(),
+                                               art.colorMaterials.end());
     generator->rf_presets = content.levels.rf_presets;
     generator->emptyPlatform = content.levels.emptyPlatform;
     generator->offsets_X_For3Colors = content.rules.offsets_X_For3Colors;
@@ -269,7 +269,8 @@ SR_Controller* BuildGame(engine::World& world, const SRContent& content) {
     return game;
 }
 
-void BuildScene(engine::World& world, const std::function<void(engine::World&)>& servicesWhenAlone) {
+void BuildScene(engine::World& world,
+                const std::function<void(engine::World&)>& servicesWhenAlone) {
     const std::shared_ptr<const SRContent> content = ContentOf(world);
     if (!content) return;
     const bool alone = world.scenes().sceneCount() <= 1;
@@ -315,13 +316,16 @@ engine::Object* BuildSRButton(engine::World& world, engine::Object& uiRoot) {
     if (!content) return nullptr;
     engine::Button* button =
         core::AddButton(uiRoot, kSRButton, content->art->disc, {0, 0}, glm::vec2(124.0f), 20,
-                        glm::vec4(0.45f, 0.55f, 1.0f, 1.0f));
+                        glm::vec4(0.2f, 0.23f, 0.38f, 1.0f));
     core::PinToSafeArea(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 520.0f));
     Object& face = button->gameObject();
     face.AddComponent<minigame::MiniGameButton>()->scene = kSRScene;
-    // Three hoops in the ball colours.
-    core::AddPicture(face, "Lanes", content->art->lanesIcon, {0, 6}, glm::vec2(92.0f), 21,
-                     glm::vec4(1.0f));
+    // Three hoops in three of the ball colours, the middle one in front.
+    for (const int lane : {0, 2, 1}) {
+        core::AddPicture(face, "Hoop" + std::to_string(lane), content->art->hoopIcon,
+                         {-30 + 30 * lane, 6}, glm::vec2(40.0f), 21 + (lane == 1 ? 1 : 0),
+                         content->looks.colors[static_cast<size_t>(lane)].material);
+    }
     core::AddText(face, "Caption", minigame::outside::Text("SR_Game", "Colours"), {0, -84},
                   glm::vec2(160.0f, 36.0f), 26.0f, 21, glm::vec4(0.16f, 0.17f, 0.24f, 0.85f));
     return &face;

@@ -120,8 +120,8 @@ void BuildControls(Object& screen, SR_Controller& game, const Pictures& pictures
     const glm::vec4 button{kInk.r, kInk.g, kInk.b, 0.7f};
     TextButton(*row, "Balls", Text("SR_Balls", "Balls"), {-230, 0}, glm::vec2(200.0f, 84.0f),
                button, pictures, game, [&game] { game.OpenShopBalls(); });
-    TextButton(*row, "Roads", Text("SR_Roads", "Roads"), {230, 0}, glm::vec2(200.0f, 84.0f),
-               button, pictures, game, [&game] { game.OpenShopRoads(); });
+    TextButton(*row, "Roads", Text("SR_Roads", "Roads"), {230, 0}, glm::vec2(200.0f, 84.0f), button,
+               pictures, game, [&game] { game.OpenShopRoads(); });
     game.buttonsContainer = row;
 }
 
@@ -239,8 +239,8 @@ void AddLoseSplashes(SR_Controller& game, const SRArt& art) {
 
 }  // namespace
 
-void BuildSRScreen(engine::World& world, engine::Object& uiRoot,
-                          SR_Controller& controller, const SRContent& content) {
+void BuildSRScreen(engine::World& world, engine::Object& uiRoot, SR_Controller& controller,
+                   const SRContent& content) {
     const Pictures pictures = PicturesOf(world, *content.art);
     Object* screen = uiRoot.CreateChild("SRUI");
     auto* panel = screen->AddComponent<engine::UIPanel>();

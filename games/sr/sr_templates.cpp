@@ -36,8 +36,8 @@ engine::MeshRenderer* AddMesh(Object& object, std::shared_ptr<engine::Mesh> mesh
 }
 
 // A one-off burst of `count` particles thrown out round the object.
-engine::ParticleSystem* Burst(Object& object, const SRArt& art, int count, float speed,
-                              float size, float gravity) {
+engine::ParticleSystem* Burst(Object& object, const SRArt& art, int count, float speed, float size,
+                              float gravity) {
     engine::ParticleSystem* burst = AddBurst(object, art, true);
     burst->main.duration = 1.0f;
     burst->main.startLifetime = engine::MinMaxCurve::Between(0.4f, 0.9f);
@@ -198,10 +198,9 @@ void BuildRingBurst(Object& root, const SRArt& art) {
 void BuildLossBurst(Object& root, const SRArt& art) {
     auto* take = root.AddComponent<SR_ParticleRingTake>();
     for (int i = 0; i < 3; ++i) {
-        take->particleSystems.emplace_back(
-            Burst(*root.CreateChild("Splash" + std::to_string(i)), art, 18,
-                  0.9f + 0.3f * static_cast<float>(i), 0.05f + 0.02f * static_cast<float>(i),
-                  1.2f));
+        take->particleSystems.emplace_back(Burst(*root.CreateChild("Splash" + std::to_string(i)),
+                                                 art, 18, 0.9f + 0.3f * static_cast<float>(i),
+                                                 0.05f + 0.02f * static_cast<float>(i), 1.2f));
     }
 }
 
@@ -224,10 +223,12 @@ void RegisterSRTemplates(engine::World& world, const std::shared_ptr<const SRCon
                                [content](Object& root) { BuildSegment(root, *content, false); });
     resources.RegisterTemplate(kRampTemplate,
                                [content](Object& root) { BuildSegment(root, *content, true); });
-    resources.RegisterTemplate(kRingBallTemplate, [art](Object& root) { BuildRingBall(root, *art); });
+    resources.RegisterTemplate(kRingBallTemplate,
+                               [art](Object& root) { BuildRingBall(root, *art); });
     resources.RegisterTemplate(kRingSelectorTemplate,
                                [art](Object& root) { BuildRingSelector(root, *art); });
-    resources.RegisterTemplate(kRingCoinTemplate, [art](Object& root) { BuildRingCoin(root, *art); });
+    resources.RegisterTemplate(kRingCoinTemplate,
+                               [art](Object& root) { BuildRingCoin(root, *art); });
     resources.RegisterTemplate(kCubeTemplate,
                                [art](Object& root) { AddMesh(root, art->cube, art->cubes); });
     resources.RegisterTemplate(kTargetTemplate,

@@ -20,7 +20,7 @@ using engine::AudioClip;
 
 bool IsLoop(const AudioClip& clip) {
     return clip.name().starts_with("squish_") || clip.name() == "music_calm" ||
-           clip.name() == "roll_loop";
+           clip.name() == "roll_loop" || clip.name() == "sr_roll";
 }
 
 std::vector<float> Channel(const AudioClip& clip, int channel) {
@@ -91,14 +91,14 @@ TEST(GeneratedSoundsTest, LoopsHaveNoSeam) {
             EXPECT_LE(std::abs(at(n + 1) - 2 * at(n) + at(n - 1)), Percentile99(bends));
         }
     }
-    EXPECT_EQ(loops, 6) << "four squish loops, the music and the maze's rolling";
+    EXPECT_EQ(loops, 7) << "four squish loops, the music and the maze's and SR's rolling";
 }
 
 TEST(GeneratedSoundsTest, MadeAgainTheyAreTheSameBytes) {
     std::vector<assets::sounds::Recipe> recipes = {assets::sounds::CalmMusic};
     for (auto group :
          {assets::sounds::SquishLoops(), assets::sounds::Effects(), assets::sounds::Jingles(),
-          assets::sounds::PaintPop(), assets::sounds::MazeSounds()}) {
+          assets::sounds::PaintPop(), assets::sounds::MazeSounds(), assets::sounds::SRSounds()}) {
         recipes.insert(recipes.end(), group.begin(), group.end());
     }
     const auto& cached = assets::GeneratedSounds();
