@@ -33,6 +33,8 @@ using engine::Object;
 constexpr int kScreenPanelDepth = 30;
 // Over the photo booth's layer (45), under the top bar.
 constexpr int kPhotoPanelDepth = 46;
+// With the play screen's own buttons.
+constexpr int kPlayScreenButtonDepth = 40;
 // The design screen the layout is made for; the anchors keep it to any other.
 constexpr glm::vec2 kScreen{720, 1280};
 constexpr glm::vec2 kSlimeCell{226, 250};
@@ -342,6 +344,23 @@ void BuildPhotoPanel(Builder& b, Object& uiRoot) {
     panel->SetActive(false);
 }
 
+// At the right of the photo slime's play screen, across from its way back: another photo.
+void BuildTakePhotoButton(Builder& b, Object& uiRoot) {
+    Object* layer = core::AddLayer(uiRoot, "TakePhotoUI", kPlayScreenButtonDepth, false);
+    layer->transform().SetLocalPosition({kScreen.x / 2, kScreen.y / 2, 0});
+    constexpr glm::vec2 kFromCorner{-147, 136};
+    engine::Button* button =
+        core::AddButton(*layer, "BtnTakePhoto", "button_pink",
+                        glm::vec2(kScreen.x / 2, -kScreen.y / 2) + kFromCorner, {258, 84}, 1);
+    core::PinToSafeArea(*button->target, {1, 0}, kFromCorner);
+    core::AddText(button->gameObject(), "Caption", outside::Text("Catalogue_Mode_Photo", "Photo"),
+                  {0, 4}, {220, 56}, 30, 2, kWhiteInk);
+    ZodSelect* select = &b.select;
+    core::OnClick(*button, b.select, [select] { select->ShowSelect_05(); });
+    b.select.btnTakePhoto = layer;
+    layer->SetActive(false);
+}
+
 // ---- the mini-games' list -----------------------------------------------------------------------
 
 void BuildGamesList(Builder& b, Object& screen) {
@@ -425,6 +444,7 @@ SelectionScreen BuildSelectionScreen(engine::World& world, Object& uiRoot,
     }
     BuildDrawingChoice(b, *screen);
     BuildPhotoPanel(b, uiRoot);
+    BuildTakePhotoButton(b, uiRoot);
     BuildGamesList(b, *screen);
     BuildAchievementsButton(*screen, *select);
     return b.result;

@@ -87,6 +87,8 @@ void ZodSelect::ShowSelect() {
     SetShown(selectContainer, true);
     SetShown(selectBackGround, true);
     SetShown(menuSlime, true);
+    // It belongs to the play screen, which goes.
+    SetShown(btnTakePhoto, false);
     outside::ShowCoinCounter(true);
     for (const auto& object : offObjectsInMaker) SetShown(object, true);
     if (core::SlimeStageApi* stage = outside::Stage()) stage->StopPlayScreen();
@@ -282,6 +284,7 @@ bool ZodSelect::LoadGame(int _mode, int _itemIndex, int _settingsNum, int _items
     world().store().SetInt(kModeKey, _mode);
     itemIndex = _itemIndex;
     stage->ResetExtras();
+    SetShown(btnTakePhoto, _mode == rules::kPanelPhoto);
     if (core::PainterApi* painter = outside::Painter(); painter && painter->IsPainterOpen()) {
         painter->ClosePainter();
     }

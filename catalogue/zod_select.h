@@ -98,6 +98,8 @@ public:
     void LoadGame_Mode5(std::shared_ptr<engine::Texture2D> tex,
                         bool _isCanChangeTextureInSettings) override;
 
+    // On the photo slime's play screen: back to the booth for another photo.
+    engine::Handle<engine::Object> btnTakePhoto;
     // Mode 5's material, whose main texture becomes the photo.
     std::shared_ptr<engine::Material> slimePhotoMaterial;
     bool isCanChangeTextureInSettings = false;

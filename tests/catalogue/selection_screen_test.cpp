@@ -509,6 +509,16 @@ TEST_F(SelectionScreen, ThePhotoPanelKeepsThePanelOfTheNextStartAndItsPictureBec
     EXPECT_EQ(select->slimePhotoMaterial->GetTexture(engine::Material::kMainTex), nullptr);
     EXPECT_TRUE(coinCounter->activeSelf()) << "the photo slime pays for touches";
 
+    // Another photo from its play screen; no other slime offers one.
+    ASSERT_TRUE(select->btnTakePhoto->activeInHierarchy());
+    main->Tap(PixelOf(select->btnTakePhoto->Find("BtnTakePhoto")));
+    EXPECT_TRUE(booth->IsPhotoPanelOpen());
+    EXPECT_FALSE(game->isStarted);
+    EXPECT_FALSE(select->btnTakePhoto->activeSelf());
+    select->LoadGame_Mode5(picture, true);
+    ASSERT_TRUE(select->LoadGame(1, 0, 1, -1));
+    EXPECT_FALSE(select->btnTakePhoto->activeSelf());
+
     select->ShowSelect_05();
     select->BackToSelection();
     EXPECT_TRUE(select->select_10->activeSelf()) << "back where the player was before";

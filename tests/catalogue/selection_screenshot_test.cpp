@@ -1,6 +1,7 @@
 // The selection screen as the main scene shows it, drawn offscreen and compared with its recorded
 // pictures (SQUISH_BLESS=1 records them): every page of both slime groups, the mini-games' list,
-// a locked entry with the dialog its press opens, and a lava and a decorated slime played.
+// a locked entry with the dialog its press opens, a lava and a decorated slime played, and a
+// photo slime with its way to another photo.
 #include <gtest/gtest.h>
 
 #include "catalogue/optim_pref.h"
@@ -9,6 +10,7 @@
 #include "catalogue/zod_select.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings.h"
+#include "engine/render/texture2d.h"
 #include "game/game_scenes.h"
 #include "platform/sdl/test_mode_ad_sdk.h"
 #include "slime/zod_game.h"
@@ -81,6 +83,21 @@ TEST_F(SelectionScreenshots, ALavaAndADecoratedSlimeOnThePlayScreen) {
     ExpectFrameMatches(100, "selection_lava_slime");
     ASSERT_TRUE(select->LoadGame(1, 200, 1, -12));
     ExpectFrameMatches(40, "selection_decorated_slime");
+}
+
+TEST_F(SelectionScreenshots, APhotoSlimeAndItsButtonForAnotherPhoto) {
+    // A picture of two gradients, as a photo might be.
+    auto picture = engine::Texture2D::Create(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) picture->SetPixel(x, y, {x / 64.0f, y / 64.0f, 0.6f, 1});
+    }
+    picture->Apply();
+    select->ShowSelect_05();
+    test_support::RenderFrames(*offscreen, 2);
+    select->LoadGame_Mode5(picture, true);
+    slime::ZodGame::Instance()->timer_SpawnCoin = 1e9f;
+    slime::ZodGame::Instance()->timer_SpawnCrystal = 1e9f;
+    ExpectFrameMatches(20, "selection_photo_slime");
 }
 
 }  // namespace
