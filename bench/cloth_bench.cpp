@@ -1,7 +1,8 @@
 // The slime cloth's cost per frame against Bullet's soft body on the same 128 x 128 vertex grid
 // with the same number of position iterations, and vertex normals of a 16,000-vertex slime mesh.
 // BM_ClothAgainstBulletSoftBody times one step of each back to back and reports their ratio
-// (ours / Bullet's; the goal is 0.5 or less).
+// (ours / Bullet's; the goal is 0.5 or less). That setup is not the slime's:
+// BM_ClothAsTheSlimeShipsIt runs the cloth as the slime configures it, on the same grid.
 #include <BulletSoftBody/btSoftBody.h>
 #include <BulletSoftBody/btSoftBodyHelpers.h>
 #include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
@@ -9,15 +10,19 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/frame_times.h"
 #include "engine/core/world.h"
 #include "engine/render/cloth.h"
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "slime/slime_cloth.h"
 
 namespace {
 
@@ -130,6 +135,79 @@ void BM_ClothAgainstBulletSoftBody(benchmark::State& state) {
     state.counters["ours_sag"] = cloth.Sag();
 }
 BENCHMARK(BM_ClothAgainstBulletSoftBody)->Unit(benchmark::kMillisecond);
+
+// The cloth as the slime ships it (smoothing on, no edge iterations, no gravity), following a mesh
+// across which a fingertip's patch is carried in one piece, as the deformer carries it: the
+// smoothing always has a torn edge to work on.
+class ShippedCloth {
+public:
+    ShippedCloth() {
+        mesh_ =
+            std::make_shared<engine::Mesh>(engine::MakeGrid({kSize, kSize}, kSide - 1, kSide - 1));
+        mesh_->MarkDynamic();
+        rest_ = mesh_->vertices();
+        moved_ = rest_;
+        engine::Object* object = world_.CreateObject("Slime");
+        object->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMesh(mesh_);
+        cloth_ = object->AddComponent<engine::Cloth>();
+        slime::ConfigureSlimeCloth(*cloth_);
+        // The rim pinned, as the slime's is; every other vertex within half a unit of the mesh.
+        std::vector<engine::ClothSkinningCoefficient> coefficients(mesh_->vertexCount(), {0.5f});
+        for (int i = 0; i < kSide; ++i) {
+            for (size_t v : {size_t(i), size_t(kSide * (kSide - 1) + i), size_t(kSide * i),
+                             size_t(kSide * i + kSide - 1)}) {
+                coefficients[v].maxDistance = 0.0f;
+            }
+        }
+        cloth_->SetCoefficients(coefficients);
+    }
+    // The patch moves on round a circle; the mesh under it is lifted in one piece.
+    void MoveThePatch() {
+        phase_ += kStep;
+        const glm::vec3 centre(1.0f * std::cos(phase_), 0.0f, 1.0f * std::sin(phase_));
+        for (size_t i = 0; i < rest_.size(); ++i) {
+            const glm::vec3 d = rest_[i] - centre;
+            moved_[i] = rest_[i];
+            if (d.x * d.x + d.z * d.z < 0.7f * 0.7f) moved_[i].y += 0.3f;
+        }
+        mesh_->SetVertices(moved_);
+    }
+    void Step() { cloth_->Step(kStep); }
+    // How far the cloth lies from the mesh at most: 0 for a cloth that only copied the mesh.
+    float Smoothed() {
+        float most = 0.0f;
+        const auto& cloth = cloth_->vertices();
+        for (size_t i = 0; i < cloth.size(); ++i)
+            most = std::max(most, std::fabs(cloth[i].y - mesh_->vertices()[i].y));
+        return most;
+    }
+
+private:
+    engine::World world_;
+    std::shared_ptr<engine::Mesh> mesh_;
+    std::vector<glm::vec3> rest_, moved_;
+    engine::Cloth* cloth_;
+    float phase_ = 0.0f;
+};
+
+void BM_ClothAsTheSlimeShipsIt(benchmark::State& state) {
+    ShippedCloth cloth;
+    for (int warm = 0; warm < 30; ++warm) {
+        cloth.MoveThePatch();
+        cloth.Step();
+    }
+    bench::FrameTimes frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cloth.MoveThePatch();
+        state.ResumeTiming();
+        frames.Time([&] { cloth.Step(); });
+    }
+    frames.Report(state, "step");
+    state.counters["vertices"] = static_cast<double>(kSide * kSide);
+    state.counters["smoothed_most"] = cloth.Smoothed();
+}
+BENCHMARK(BM_ClothAsTheSlimeShipsIt)->Unit(benchmark::kMicrosecond);
 
 void BM_RecalculateNormals(benchmark::State& state) {
     engine::Mesh mesh = engine::MakeDiscGrid(1.0f, engine::kDiscGridRingsHigh);

@@ -17,6 +17,7 @@
 #include "engine/render/cloth.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/data_folder.h"
+#include "platform/sdl/fresh_normals.h"
 #include "slime/grid.h"
 #include "slime/mesh_deformer.h"
 #include "slime/mesh_settings.h"
@@ -48,7 +49,7 @@ public:
                             mesh_.cloth_collisionSphereDistance[i]};
         }
         engine::Object* o = world_.CreateObject("Slime");
-        o->AddComponent<engine::SkinnedMeshRenderer>();
+        renderer_ = o->AddComponent<engine::SkinnedMeshRenderer>();
         cloth_ = o->AddComponent<engine::Cloth>();
         slime::ConfigureSlimeCloth(*cloth_);
         deformer_ = o->AddComponent<slime::MeshDeformer>();
@@ -94,6 +95,12 @@ public:
         benchmark::DoNotOptimize(vec3a_.data());
     }
 
+    // What the renderer does on the CPU before it uploads the slime: the mesh it draws, with
+    // normals true to its shape.
+    const engine::Mesh& MeshToDraw(uint64_t frame) {
+        return normals_.For(*renderer_->bakedMesh(), frame);
+    }
+
     size_t vertexCount() const { return deformer_->vertexCount(); }
     bool touched() const { return deformer_->MeshTouched(); }
 
@@ -107,8 +114,10 @@ private:
 
     engine::World world_;
     slime::MeshSettings mesh_;
+    engine::SkinnedMeshRenderer* renderer_ = nullptr;
     engine::Cloth* cloth_ = nullptr;
     slime::MeshDeformer* deformer_ = nullptr;
+    platform::FreshNormals normals_;
     float phase_ = 0;
     std::vector<glm::vec3> vec3a_, vec3b_, vec3c_, vec3d_, vec3e_;
     std::vector<int> ints_;
@@ -151,6 +160,29 @@ void BM_SlimeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SlimeFrame)
     ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The drawn frame's CPU side for the slime, beyond the headless frame: the baked mesh of the
+// cloth and its normals, as the renderer takes them before the upload. One normal pass a frame;
+// the goal is a median under 0.1 ms.
+void BM_SlimeDrawnFrame(benchmark::State& state) {
+    SlimeFrame slime;
+    for (int warm = 0; warm < 30; ++warm) slime.Run();
+    bench::FrameTimes frames;
+    uint64_t frame = 0;
+    size_t drawnVertices = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        slime.Run();
+        state.ResumeTiming();
+        frames.Time([&] { drawnVertices = slime.MeshToDraw(++frame).vertexCount(); });
+    }
+    frames.Report(state, "draw");
+    state.counters["vertices_drawn"] = static_cast<double>(drawnVertices);
+}
+BENCHMARK(BM_SlimeDrawnFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

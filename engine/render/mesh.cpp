@@ -103,7 +103,7 @@ bool Mesh::SetVertices(std::span<const glm::vec3> vertices) {
         blendShapes_.clear();
         TouchTopology();
     } else {
-        Touch();
+        TouchPositions();
     }
     bounds_ = *box;
     return true;

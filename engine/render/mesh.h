@@ -10,8 +10,9 @@
 // convention of the world frame), which is what RecalculateNormals assumes.
 //
 // version() changes with every edit, so a renderer knows when to upload again;
-// topologyVersion() changes only when the triangles (or the vertex count) do. Both are unique
-// across every mesh of the program.
+// topologyVersion() changes only when the triangles (or the vertex count) do, and
+// attributesVersion() with every edit but new positions for the same vertices. All three are
+// unique across every mesh of the program.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -113,6 +114,12 @@ public:
 
     uint64_t version() const { return version_; }
     uint64_t topologyVersion() const { return topologyVersion_; }
+    uint64_t attributesVersion() const { return attributesVersion_; }
+    // The normals were recalculated from the positions and triangles as they are now: a
+    // renderer that wants normals true to the shape needs no pass of its own.
+    bool normalsFollowVertices() const {
+        return normalsFromVersion_ == version_ && !normals_.empty();
+    }
 
 private:
     template <class Other>
@@ -120,9 +127,14 @@ private:
     template <class T>
     bool SetAttribute(std::vector<T>& target, std::span<const T> values, const char* what);
     bool CheckIndices(std::span<const uint32_t> indices) const;
-    void Touch() { version_ = NextDataVersion(); }
-    void TouchTopology() {
+    void Touch() {
         version_ = NextDataVersion();
+        attributesVersion_ = NextDataVersion();
+    }
+    // New positions for the same vertices, and the bounds that follow them.
+    void TouchPositions() { version_ = NextDataVersion(); }
+    void TouchTopology() {
+        Touch();
         topologyVersion_ = NextDataVersion();
     }
 
@@ -138,6 +150,8 @@ private:
     bool dynamic_ = false;
     uint64_t version_ = NextDataVersion();
     uint64_t topologyVersion_ = NextDataVersion();
+    uint64_t attributesVersion_ = NextDataVersion();
+    uint64_t normalsFromVersion_ = 0;
 };
 
 }  // namespace engine

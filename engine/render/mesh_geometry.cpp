@@ -34,6 +34,7 @@ void Mesh::RecalculateNormals() {
     }
     for (glm::vec3& normal : normals_) normal = NormalizedOrZero(normal);
     Touch();
+    normalsFromVersion_ = version_;
 }
 
 void Mesh::RecalculateTangents() {

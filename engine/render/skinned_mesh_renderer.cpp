@@ -88,14 +88,24 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) {
         return;
     }
     out = *mesh_;
+    Reshape(out);
+}
+
+void SkinnedMeshRenderer::Reshape(Mesh& out) {
     Cloth* cloth = ActiveCloth();
-    if (cloth) {
-        positions_ = cloth->vertices();
-    } else {
-        positions_ = mesh_->vertices();
-    }
-    normals_ = mesh_->normals();
+    const std::vector<glm::vec3>& from = cloth ? cloth->vertices() : mesh_->vertices();
     const auto& shapes = mesh_->blendShapes();
+    bool shaped = false;
+    for (size_t i = 0; i < shapes.size() && i < weights_.size(); ++i)
+        shaped = shaped || weights_[i] != 0.0f;
+    if (cloth && !shaped) {
+        // The cloth's positions as they are, and the one normal pass of the frame from them.
+        out.SetVertices(from);
+        out.RecalculateNormals();
+        return;
+    }
+    positions_ = from;
+    normals_ = mesh_->normals();
     for (size_t i = 0; i < shapes.size() && i < weights_.size(); ++i) {
         if (weights_[i] != 0.0f) AddShape(shapes[i], weights_[i], positions_, normals_);
     }
@@ -115,7 +125,14 @@ const Mesh* SkinnedMeshRenderer::bakedMesh() {
     const uint64_t key[3] = {mesh_->version(), weightsVersion_, cloth ? cloth->version() : 0};
     if (bakedFrom_ != mesh_.get() || key[0] != bakedKey_[0] || key[1] != bakedKey_[1] ||
         key[2] != bakedKey_[2]) {
-        BakeMesh(baked_);
+        // Only the positions and normals change from frame to frame: the rest of the shared mesh
+        // is copied again only when it changed.
+        if (bakedFrom_ != mesh_.get() || bakedAttributes_ != mesh_->attributesVersion() ||
+            baked_.vertexCount() != mesh_->vertexCount()) {
+            baked_ = *mesh_;
+            bakedAttributes_ = mesh_->attributesVersion();
+        }
+        Reshape(baked_);
         bakedFrom_ = mesh_.get();
         std::copy(std::begin(key), std::end(key), std::begin(bakedKey_));
     }

@@ -31,6 +31,9 @@ private:
     class Cloth* ActiveCloth() const;
     bool Deformed() const;
     bool ValidShape(size_t shape, const char* action) const;
+    // Writes the deformed positions and normals into out, which holds the shared mesh's
+    // triangles and other arrays already.
+    void Reshape(Mesh& out);
 
     std::shared_ptr<Mesh> mesh_;
     std::vector<float> weights_;
@@ -39,6 +42,8 @@ private:
     // What the baked mesh was made from: source, its version, weights and cloth versions.
     const Mesh* bakedFrom_ = nullptr;
     uint64_t bakedKey_[3] = {0, 0, 0};
+    // The shared mesh's attributesVersion() when it was last copied into baked_.
+    uint64_t bakedAttributes_ = 0;
     // Reused for the deformed positions and normals, so baking every frame does not allocate.
     std::vector<glm::vec3> positions_;
     std::vector<glm::vec3> normals_;

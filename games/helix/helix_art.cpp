@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <span>
 
 #include "engine/math/random.h"
 #include "engine/render/material.h"
@@ -21,10 +22,11 @@ constexpr float kPi = 3.14159265f;
 
 // ---- pictures --------------------------------------------------------------------------------
 
-using Inside = std::function<bool(glm::vec2)>;  // p from -1 to 1 across the picture
-using Shade = std::function<glm::vec4(glm::vec2)>;
-
+// inside(p) for p from -1 to 1 across the picture, and shade(p) its colour. Both are called for
+// every sample, sixteen a pixel, so they are plain callables on shapes built once, never
+// std::function calls nor shapes made again per sample.
 // Coverage from 4 x 4 samples a pixel, so every outline is smooth whatever its shape.
+template <class Inside, class Shade>
 std::shared_ptr<engine::Texture2D> Paint(int size, const Inside& inside, const Shade& shade) {
     auto texture = engine::Texture2D::Create(size, size);
     constexpr int kSamples = 4;
@@ -56,6 +58,7 @@ std::shared_ptr<engine::Texture2D> Paint(int size, const Inside& inside, const S
     return texture;
 }
 
+template <class Inside, class Shade>
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, int size, const Inside& inside,
                                         const Shade& shade, glm::vec4 border = glm::vec4(0.0f)) {
     auto texture = Paint(size, inside, shade);
@@ -89,7 +92,7 @@ bool InRoundedBox(glm::vec2 p, glm::vec2 half, float radius) {
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) <= radius;
 }
 
-bool InPolygon(glm::vec2 p, const std::vector<glm::vec2>& corners) {
+bool InPolygon(glm::vec2 p, std::span<const glm::vec2> corners) {
     bool inside = false;
     for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
         const glm::vec2 a = corners[i], b = corners[j];
@@ -126,7 +129,7 @@ bool InSlime(glm::vec2 p) {
 }
 
 // A splat: a round middle and droplets thrown around it, different for every seed.
-Inside Splat(uint64_t seed) {
+auto Splat(uint64_t seed) {
     engine::RandomStream random(seed);
     struct Drop {
         glm::vec2 at;
@@ -144,7 +147,7 @@ Inside Splat(uint64_t seed) {
         drops.push_back(
             {0.38f * glm::vec2(std::cos(angle), std::sin(angle)), random.Range(0.18f, 0.28f)});
     }
-    return [drops](glm::vec2 p) {
+    return [drops = std::move(drops)](glm::vec2 p) {
         return std::any_of(drops.begin(), drops.end(), [&](const Drop& d) {
             return glm::dot(p - d.at, p - d.at) <= d.r * d.r;
         });
@@ -158,9 +161,9 @@ bool InCross(glm::vec2 p) {
 }
 
 bool InVideo(glm::vec2 p) {
+    static const glm::vec2 kLens[] = {{0.35f, -0.1f}, {0.35f, 0.1f}, {0.85f, 0.4f}, {0.85f, -0.4f}};
     const bool body = InRoundedBox(p - glm::vec2(-0.2f, 0.0f), glm::vec2(0.5f, 0.4f), 0.12f);
-    const bool lens = InPolygon(p, {{0.35f, -0.1f}, {0.35f, 0.1f}, {0.85f, 0.4f}, {0.85f, -0.4f}});
-    return body || lens;
+    return body || InPolygon(p, kLens);
 }
 
 // ---- meshes ----------------------------------------------------------------------------------
@@ -291,7 +294,9 @@ std::shared_ptr<HelixArt> MakeHelixArt(const std::vector<glm::vec4>& deathColors
         "HelixBallSphere", 128, [](glm::vec2 p) { return InDisc(p, 0.9f); }, BallShade);
     art->ballPictures["Gem"] = Picture(
         "HelixBallGem", 128,
-        [](glm::vec2 p) { return InPolygon(p, RegularCorners(6, 0.92f, kPi / 6)); },
+        [hexagon = RegularCorners(6, 0.92f, kPi / 6)](glm::vec2 p) {
+            return InPolygon(p, hexagon);
+        },
         [](glm::vec2 p) {
             const float facet = std::floor((std::atan2(p.y, p.x) + kPi) / (kPi / 3));
             return glm::vec4(glm::vec3(0.7f + 0.05f * facet), 1.0f);
@@ -301,7 +306,8 @@ std::shared_ptr<HelixArt> MakeHelixArt(const std::vector<glm::vec4>& deathColors
         [](glm::vec2 p) { return glm::vec4(glm::vec3(0.8f + 0.15f * (p.y - p.x) * 0.5f), 1.0f); });
     art->ballPictures["Slime"] = Picture("HelixBallSlime", 128, InSlime, BallShade);
     art->ballPictures["Star"] = Picture(
-        "HelixBallStar", 128, [](glm::vec2 p) { return InPolygon(p, StarCorners(0.98f, 0.42f)); },
+        "HelixBallStar", 128,
+        [star = StarCorners(0.98f, 0.42f)](glm::vec2 p) { return InPolygon(p, star); },
         [](glm::vec2 p) { return glm::vec4(glm::vec3(0.82f + 0.15f * p.y), 1.0f); });
 
     art->ring = Picture(

@@ -10,6 +10,8 @@ constexpr uint64_t kUnusedFrames = 120;
 }  // namespace
 
 const engine::Mesh& FreshNormals::For(const engine::Mesh& mesh, uint64_t frame) {
+    // A cloth's baked mesh comes with its normals made from its positions already.
+    if (mesh.normalsFollowVertices()) return mesh;
     auto [it, first] = entries_.try_emplace(&mesh);
     Entry& entry = it->second;
     entry.lastUsedFrame = frame;

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -140,6 +142,9 @@ glm::ivec2 SdlWindow::windowSize() const {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(window_);
+    // With no display to wait for, the software driver would queue frame after frame, each
+    // holding its buffers, and a long run grows by gigabytes: each frame is finished first.
+    if (offscreen_) glFinish();
 }
 
 int SdlWindow::refreshRate() const {

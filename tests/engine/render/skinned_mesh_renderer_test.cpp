@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/cloth.h"
 #include "engine/render/primitives.h"
 
 namespace {
@@ -62,6 +63,46 @@ TEST_F(SkinnedMeshRendererTest, TheBakedMeshFollowsWeightAndMeshChanges) {
     mesh->SetVertices(moved);
     EXPECT_GT(renderer->bakedMesh()->version(), second);
     EXPECT_NEAR(renderer->bakedMesh()->vertices()[0].z, moved[0].z, 1e-6f);
+}
+
+// The baked copy keeps the shared mesh's other arrays from frame to frame and takes them again
+// only when they change: new positions alone leave them, new UVs or colours come through.
+TEST_F(SkinnedMeshRendererTest, TheBakedMeshTakesTheOtherArraysWhenTheyChange) {
+    renderer->SetBlendShapeWeight(0, 100.0f);
+    ASSERT_EQ(renderer->bakedMesh()->uv(), mesh->uv());
+    std::vector<glm::vec2> uv(mesh->vertexCount(), {0.25f, 0.75f});
+    mesh->SetUV(uv);
+    EXPECT_EQ(renderer->bakedMesh()->uv(), uv);
+    std::vector<glm::vec3> moved = mesh->vertices();
+    moved[4].y = 2.0f;
+    mesh->SetVertices(moved);
+    EXPECT_NEAR(renderer->bakedMesh()->vertices()[4].y, 3.0f, 1e-6f) << "moved, and shape added";
+    EXPECT_EQ(renderer->bakedMesh()->uv(), uv);
+    const std::vector<glm::vec4> colors(mesh->vertexCount(), {1, 0, 0, 1});
+    mesh->SetColors(colors);
+    EXPECT_EQ(renderer->bakedMesh()->colors(), colors);
+    EXPECT_EQ(renderer->bakedMesh()->triangles(), mesh->triangles());
+}
+
+// Under a cloth the baked mesh brings normals made from its own positions, so the renderer needs
+// no normal pass of its own; they are those a copy works out afresh.
+TEST_F(SkinnedMeshRendererTest, UnderAClothTheBakedNormalsFollowTheBakedPositions) {
+    auto* cloth = renderer->gameObject().AddComponent<engine::Cloth>();
+    ASSERT_TRUE(cloth->SetCoefficients(
+        std::vector<engine::ClothSkinningCoefficient>(mesh->vertexCount(), {0.5f})));
+    std::vector<glm::vec3> moved = mesh->vertices();
+    moved[4].y = 0.3f;
+    mesh->SetVertices(moved);
+    cloth->Step(1.0f / 60.0f);
+    const Mesh* baked = renderer->bakedMesh();
+    ASSERT_NE(baked, mesh.get());
+    EXPECT_TRUE(baked->normalsFollowVertices());
+    Mesh fresh;
+    fresh.SetVertices(baked->vertices());
+    fresh.SetTriangles(baked->triangles());
+    fresh.RecalculateNormals();
+    EXPECT_EQ(baked->normals(), fresh.normals());
+    EXPECT_FALSE(mesh->normalsFollowVertices()) << "the shared mesh's positions moved since";
 }
 
 TEST_F(SkinnedMeshRendererTest, ShapesPastTheMeshAndNanWeightsAreRefused) {
