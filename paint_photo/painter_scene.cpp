@@ -160,7 +160,8 @@ core::PageLoaderApi* AddRow(engine::World& world, Object& parent, const std::str
 void BuildMixingGame(engine::World& world, Object& root, PainterGame& game,
                      const PainterColours& colours, const ColourLoaderMaker& addLoader) {
     Object* mixing = root.CreateChild("MixingGame");
-    Object* up = AddPanel(*mixing, "UpRow", {700, 110}, {0.5f, 1}, {0, -160});
+    // Below the top bar's two video buttons, which the mixing game shows.
+    Object* up = AddPanel(*mixing, "UpRow", {700, 110}, {0.5f, 1}, {0, -280});
     core::AddPicture(*up, "Back", "panel_dark", {0, 0}, {700, 110}, 0);
     Object* down = AddPanel(*mixing, "DownRow", {700, 110}, {0.5f, 0}, {0, 330});
     core::AddPicture(*down, "Back", "panel_dark", {0, 0}, {700, 110}, 0);
@@ -173,7 +174,8 @@ void BuildMixingGame(engine::World& world, Object& root, PainterGame& game,
             &PainterGame::BtnStart);
     game.mode3_mixingGame = mixing;
 
-    Object* started = AddPanel(root, "MixingTools", {700, 90}, {0.5f, 1}, {0, -160});
+    // Where the upper row was, clear of the play screen's buttons under the top bar.
+    Object* started = AddPanel(root, "MixingTools", {700, 90}, {0.5f, 1}, {0, -280});
     game.btnOpenThirdColorSelect =
         &AddTool(*started, game, "BtnThirdColor", "button_pink", {-220, 0}, {220, 80},
                  "Painter_ThirdColour", "Third colour", &PainterGame::OpenThirdColorSelect)

@@ -2,6 +2,7 @@
 // slimes its entries load, the locks on them, and leaving the play screen for it again.
 #include <gtest/gtest.h>
 
+#include "catalogue/optim_mode3.h"
 #include "catalogue/optim_pref.h"
 #include "catalogue/optim_select.h"
 #include "catalogue/plus_controller.h"
@@ -25,6 +26,8 @@
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/widget.h"
+#include "paint_photo/mode3_select_color.h"
+#include "paint_photo/painter_game.h"
 #include "services/sound_player.h"
 #include "slime/lava.h"
 #include "slime/mesh_deformer.h"
@@ -450,6 +453,32 @@ SeenRect SeenByCamera(const engine::Object& slime) {
         seen.max = glm::max(seen.max, pixel);
     }
     return seen;
+}
+
+// The mixing game's colours come from the catalogue's colour loader, and each one answers a tap
+// where it shows, none under the top bar the game keeps on screen.
+TEST_F(SelectionScreen, EveryColourOfTheMixingGamesRowsTakesATap) {
+    Open();
+    select->ShowSelect_03_MixingColors();
+    Frames(3);
+    auto* painter = dynamic_cast<paint_photo::PainterGame*>(core::PainterApi::Instance());
+    ASSERT_NE(painter, nullptr);
+    ASSERT_EQ(painter->selectColors.size(), 2u);
+    for (const auto& loader : painter->selectColors) {
+        ASSERT_NE(dynamic_cast<catalogue::Optim_Mode3*>(loader.get()), nullptr);
+    }
+    struct Row {
+        const std::vector<engine::Handle<paint_photo::Mode3_SelectColor>>& buttons;
+        const glm::vec4& chosen;
+    };
+    for (const Row& row :
+         {Row{painter->colorsUP, painter->colorUp}, Row{painter->colorsDown, painter->colorDown}}) {
+        ASSERT_EQ(row.buttons.size(), 8u);
+        for (const auto& button : row.buttons) {
+            main->Tap(PixelOf(&button->sprite->gameObject()));
+            EXPECT_EQ(row.chosen, button->color) << button->gameObject().name();
+        }
+    }
 }
 
 TEST_F(SelectionScreen, DrawingStretchesTheSheetToTheScreensShapeAndCentresIt) {
