@@ -64,14 +64,12 @@ std::optional<std::vector<LanguageText>> LoadLanguageTextTable(const std::filesy
         r.ReadName("name", text.name);
         r.Read("english", text.english);
         r.Read("russian", text.russian);
-        if (!r.KeepRow()) continue;
-        // Lookups take the first row of a name, so a later one would never be shown.
+        // Lookups take the first row of a name, so a later one would never be shown: it is an
+        // error in the table, and the first row stands.
         const bool repeated = std::any_of(
             rows.begin(), rows.end(), [&](const LanguageText& t) { return t.name == text.name; });
-        if (repeated) {
-            engine::log::Warning(errors.file() + ": " + r.rowName() + ".name: \"" + text.name +
-                                 "\" is there twice");
-        }
+        if (repeated) r.Error("name", "\"" + text.name + "\" is there twice; the first one stands");
+        if (!r.KeepRow()) continue;
         rows.push_back(std::move(text));
     }
     return rows;

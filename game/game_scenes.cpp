@@ -43,8 +43,8 @@ void RegisterScenes(engine::World& world) {
     assets::RegisterGeneratedSounds(world.resources());
     assets::RegisterGeneratedPictures(world.resources());
     world.scenes().Register(kMainScene, 0, BuildMainScene);
-    helix::RegisterHelix(world, engine::DataFolder());
-    glass::RegisterGlass(world, engine::DataFolder());
+    helix::RegisterHelix(world, engine::DataFolder(), MoneyWhenAlone);
+    glass::RegisterGlass(world, engine::DataFolder(), {}, MoneyWhenAlone);
     RegisterPainterScenes(world);
     RegisterCrossPromoScenes(world);
     slime_road::RegisterRadazEzuv(world, engine::DataFolder(), MoneyWhenAlone);

@@ -5,6 +5,7 @@
 //   glass::RegisterGlass(world, engine::DataFolder());   // once, with the scenes
 //   squishbox --scene HG                                 // the game alone
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 class Object;
@@ -23,13 +24,16 @@ struct GlassSceneOptions {
 };
 
 // Reads the level table from dataFolder (a broken level is logged and left out), registers the
-// templates "HG_Level_1" … and the game's own, and the "HG" scene.
+// templates "HG_Level_1" … and the game's own, and the "HG" scene, which first runs
+// servicesWhenAlone: opened alone, not over the main scene, that brings what the game pays into.
 void RegisterGlass(engine::World& world, const std::filesystem::path& dataFolder,
-                   GlassSceneOptions options = {});
+                   GlassSceneOptions options = {},
+                   std::function<void(engine::World&)> servicesWhenAlone = {});
 
 struct LevelTable;
 // The same with the levels given, for tools and tests that try levels of their own.
-void RegisterGlass(engine::World& world, const LevelTable& table, GlassSceneOptions options = {});
+void RegisterGlass(engine::World& world, const LevelTable& table, GlassSceneOptions options = {},
+                   std::function<void(engine::World&)> servicesWhenAlone = {});
 
 // Builds the game into the scene being built: its world, its camera and its screen.
 void BuildGlassGame(engine::World& world, const GlassSceneOptions& options);

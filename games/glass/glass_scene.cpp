@@ -234,17 +234,22 @@ void BuildGlassGame(engine::World& world, const GlassSceneOptions& options) {
 }
 
 void RegisterGlass(engine::World& world, const std::filesystem::path& dataFolder,
-                   GlassSceneOptions options) {
-    RegisterGlass(world, ReadLevelTable(dataFolder), options);
+                   GlassSceneOptions options,
+                   std::function<void(engine::World&)> servicesWhenAlone) {
+    RegisterGlass(world, ReadLevelTable(dataFolder), options, std::move(servicesWhenAlone));
 }
 
-void RegisterGlass(engine::World& world, const LevelTable& table, GlassSceneOptions options) {
+void RegisterGlass(engine::World& world, const LevelTable& table, GlassSceneOptions options,
+                   std::function<void(engine::World&)> servicesWhenAlone) {
     RegisterGlassTemplates(world);
     for (const LevelData& level : table.levels) RegisterLevelTemplate(world, level);
     if (table.maxLevel > 0) options.maxLevel = table.maxLevel;
-    world.scenes().Register(kGlassScene, -1, [options](engine::World& w, engine::Scene&) {
-        BuildGlassGame(w, options);
-    });
+    world.scenes().Register(
+        kGlassScene, -1,
+        [options, alone = std::move(servicesWhenAlone)](engine::World& w, engine::Scene&) {
+            if (alone) alone(w);
+            BuildGlassGame(w, options);
+        });
 }
 
 engine::Object* BuildGlassButton(engine::World& world, engine::Object& uiRoot) {

@@ -326,7 +326,8 @@ std::shared_ptr<const HelixContent> ContentOf(engine::World& world) {
     return world.resources().Load<HelixContent>(kContentResource);
 }
 
-void RegisterHelix(engine::World& world, const std::filesystem::path& dataFolder) {
+void RegisterHelix(engine::World& world, const std::filesystem::path& dataFolder,
+                   std::function<void(engine::World&)> servicesWhenAlone) {
     auto content = std::make_shared<HelixContent>();
     content->tower = LoadTowerTable(dataFolder / kTowerTableFile);
     content->themes = LoadThemeTable(dataFolder / kThemeTableFile);
@@ -338,12 +339,14 @@ void RegisterHelix(engine::World& world, const std::filesystem::path& dataFolder
     world.resources().Add<HelixContent>(kContentResource, content);
     RegisterHelixTemplates(world, content);
 
-    world.scenes().Register(kHelixScene, -1, [](engine::World& w, engine::Scene&) {
-        Object* ui = w.CreateObject("UI Root");
-        ui->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-        if (BuildHelixInMainScene(w, *ui))
-            w.CreateObject("HelixOpen")->AddComponent<HelixOpenAtStart>();
-    });
+    world.scenes().Register(
+        kHelixScene, -1, [alone = std::move(servicesWhenAlone)](engine::World& w, engine::Scene&) {
+            if (alone) alone(w);
+            Object* ui = w.CreateObject("UI Root");
+            ui->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+            if (BuildHelixInMainScene(w, *ui))
+                w.CreateObject("HelixOpen")->AddComponent<HelixOpenAtStart>();
+        });
 }
 
 HelixGame* BuildHelixInMainScene(engine::World& world, engine::Object& uiRoot,

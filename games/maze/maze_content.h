@@ -4,7 +4,7 @@
 //
 //   maze::RegisterMaze(world, engine::DataFolder());   // once, with the scenes
 //   maze::BuildMazeButton(world, *uiRoot);             // in the main scene's games menu
-//   squishbox --scene Maze                              // the game alone
+//   squishbox --scene Amaze                             // the game alone
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ class World;
 
 namespace maze {
 
-inline constexpr const char* kMazeScene = "Maze";
+inline constexpr const char* kMazeScene = "Amaze";
 inline constexpr const char* kContentResource = "Maze/Content";
 
 struct MazeContent {
@@ -35,7 +35,7 @@ struct MazeContent {
 
 // Reads the maze tables from dataFolder (broken entries are logged and the rest kept), makes the
 // button's picture (the art waits for the game to open), registers a template per level
-// ("Amaze_Level_" + number) and the "Maze" scene. The scene opened alone (not over the main scene)
+// ("Amaze_Level_" + number) and the "Amaze" scene. The scene opened alone (not over the main scene)
 // first gets what servicesWhenAlone builds: the wallet, the crystal store and the ads the game pays
 // and skips with.
 void RegisterMaze(engine::World& world, const std::filesystem::path& dataFolder,
@@ -44,7 +44,7 @@ void RegisterMaze(engine::World& world, const std::filesystem::path& dataFolder,
 // The world's content; null (logged) before RegisterMaze.
 std::shared_ptr<const MazeContent> ContentOf(engine::World& world);
 
-// The games-menu button (with its Amaze_BtnGame) under parent that opens the "Maze" scene over
+// The games-menu button (with its Amaze_BtnGame) under parent that opens the "Amaze" scene over
 // the scene it is in; its object, null before RegisterMaze.
 engine::Object* BuildMazeButton(engine::World& world, engine::Object& parent);
 

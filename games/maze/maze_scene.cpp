@@ -1,5 +1,5 @@
 // The maze game in a scene: the controllers with their tuning, the board with its picture,
-// border and ball, and the "Maze" scene that is loaded over the main scene (or alone).
+// border and ball, and the "Amaze" scene that is loaded over the main scene (or alone).
 #include <functional>
 
 #include "engine/audio/audio_source.h"

@@ -125,6 +125,24 @@ TEST(LanguageTextTableTest, ABrokenFileOrRowIsNamedInTheLogAndLosesOnlyThatRow) 
     EXPECT_TRUE(log.Contains("texts.json: texts[1]: the row is left out"));
 }
 
+TEST(LanguageTextTableTest, ANameGivenTwiceIsAnErrorNamingItAndTheFirstRowStands) {
+    test_support::TempFolder folder;
+    const auto file = folder.path() / "texts.json";
+    std::ofstream(file) << R"({"texts": [
+        {"name": "Play", "english": "Play", "russian": "Играть"},
+        {"name": "Shop", "english": "Shop", "russian": "Магазин"},
+        {"name": "Play", "english": "Go", "russian": "Вперёд"}]})";
+    engine::LogCapture log;
+    const auto rows = core::LoadLanguageTextTable(file);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[0].english, "Play");
+    EXPECT_EQ((*rows)[1].name, "Shop");
+    EXPECT_TRUE(
+        log.Contains("texts.json: texts[2].name: \"Play\" is there twice; the first one stands"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u) << "the name and the row left out";
+}
+
 // A label with texts in both languages, one with no Russian text and one with no widget.
 class LanguageChangerTest : public test_support::HeadlessTest {
 protected:

@@ -2,8 +2,6 @@
 // script replayed in a fresh world with the same seed wins it again and stores level 2.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/core/instance.h"
 #include "engine/core/world.h"
 #include "engine/scene/data_folder.h"
@@ -34,7 +32,6 @@ TEST(HelixPlaythrough, ASolvedScriptWinsLevelOneAndStoresLevelTwo) {
         solved = testing::SolveLevel(*world, kMaxFrames);
         ASSERT_TRUE(solved.won) << "the solver lost after " << solved.frames << " frames";
     }
-    std::ofstream("helix_level1.script") << testing::ScriptText(solved.script);
 
     auto world = HelixWorld();
     platform::HeadlessRunner runner(*world);

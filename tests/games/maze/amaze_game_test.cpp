@@ -1,4 +1,4 @@
-// The game as a player meets it in the "Maze" scene: swipes roll the ball, rolls paint, the last
+// The game as a player meets it in the "Amaze" scene: swipes roll the ball, rolls paint, the last
 // cell wins once, the next level pays by time, skips and videos never win twice, the shop's
 // pause keeps play as it was, and leaving keeps what was earned.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-// The maze game alone, as the "Maze" scene opens it, with a wallet, a crystal store and ads that
+// The maze game alone, as the "Amaze" scene opens it, with a wallet, a crystal store and ads that
 // count what the game asks of them, and a finger that swipes the ball.
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ constexpr int kOpenFrames = 40;
 std::vector<std::string> Flags(int frames, bool alone) {
     std::vector<std::string> flags = {"--headless", "--fixed-dt", "0.0166667",           "--seed",
                                       "1",          "--frames",   std::to_string(frames)};
-    if (alone) flags.insert(flags.end(), {"--scene", "Maze"});
+    if (alone) flags.insert(flags.end(), {"--scene", "Amaze"});
     return flags;
 }
 
