@@ -17,6 +17,9 @@ struct FacadeState {
     // Real time of the last throttled interstitial request. Real time goes on at time scale 0
     // and needs no owner to count it down.
     std::optional<double> lastThrottledRequest;
+    // The game asked for the banner to stay away (a full-screen promotion): a provider that
+    // starts later must not show it when it loads.
+    bool bannerHeld = false;
 };
 
 FacadeState& State() {
@@ -47,6 +50,7 @@ void AdsManager::Awake() {
         return;
     }
     engine::Instance<AdsManager>::Set(this);
+    State().bannerHeld = false;
     if (dntDestroyOnLoad) world().DontDestroyOnLoad(&gameObject());
 }
 
@@ -66,6 +70,7 @@ void AdsManager::InitAds(IAds* newAdsScript) {
     FacadeState& state = State();
     state.adsScript = engine::Handle<IAds>(newAdsScript);
     state.lastThrottledRequest.reset();
+    if (state.bannerHeld) newAdsScript->HideBanner();
     newAdsScript->OnRewardedAdComplete.Add(newAdsScript, "AdsManager", [] {
         if (!OnRewardedVideoShown_Lock.empty()) OnRewardedVideoShown_Lock.Raise();
         OnRewardedVideoShown.Clear();
@@ -75,12 +80,14 @@ void AdsManager::InitAds(IAds* newAdsScript) {
 }
 
 void AdsManager::ShowBanner() {
+    State().bannerHeld = false;
     if (!isInit()) return;
     Log("AdsManager ShowBanner!");
     adsScript()->ShowBanner();
 }
 
 void AdsManager::HideBanner() {
+    State().bannerHeld = true;
     if (!isInit()) return;
     Log("AdsManager HideBanner!");
     adsScript()->HideBanner();

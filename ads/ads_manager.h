@@ -1,7 +1,8 @@
 #pragma once
 // The ads facade: one scene instance over static state. It knows whether a provider has started,
 // throttles interstitials in real time, and keeps the lists of handlers that a rewarded video runs.
-// Every operation does nothing until a provider has started.
+// Every operation does nothing until a provider has started, but for a banner hidden before then,
+// which stays hidden when the provider starts.
 #include <string>
 
 #include "ads/i_ads.h"

@@ -3,6 +3,7 @@
 #include "ads/ads_objects.h"
 #include "assets/generators/pictures.h"
 #include "assets/generators/sounds.h"
+#include "catalogue/plus_controller.h"
 #include "core/language_texts.h"
 #include "core/wallet_api.h"
 #include "economy/ui/economy_ui.h"
@@ -26,7 +27,8 @@ namespace game {
 namespace {
 
 // A mini-game scene opened alone has no main scene to pay into: it gets the ads, the texts, the
-// wallet and the crystal store with their bar.
+// wallet and the crystal store with their bar. The bar's video buttons belong to the selection
+// screen, so they stay away over the game as they do in the main scene.
 void MoneyWhenAlone(engine::World& world) {
     if (core::WalletApi::Instance()) return;
     ads::BuildAds(world);
@@ -34,6 +36,11 @@ void MoneyWhenAlone(engine::World& world) {
     engine::Object* ui = world.CreateObject("Economy UI Root");
     ui->AddComponent<engine::UIRoot>()->manualHeight = 1280;
     economy::BuildEconomyUi(world, *ui);
+    auto* plus = ui->AddComponent<catalogue::PlusController>();
+    plus->showOnStart = false;
+    for (const char* name : {"EconomyBar/CoinVideoButton", "EconomyBar/CrystalVideoButton"}) {
+        if (engine::Object* button = ui->Find(name)) plus->plusButtons.emplace_back(button);
+    }
 }
 
 }  // namespace

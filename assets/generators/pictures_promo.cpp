@@ -27,10 +27,11 @@ Picture BannerFrame(int k) {
             return s::RoundedBox(p, {90, 160}, {86, 156}, 14);
         },
         VerticalGradient{{0.30f, 0.16f, 0.50f, 1}, {0.98f, 0.55f, 0.62f, 1}, 0, kHeight});
-    // The tower's pole and three rings turning: their gaps move round with the frames.
+    // The tower's pole, inside the card, and three rings turning: their gaps move round with the
+    // frames.
     c.Draw(
         [](vec2 p) {
-            return s::RoundedBox(p, {90, 150}, {14, 150}, 6);
+            return s::RoundedBox(p, {90, 160}, {14, 148}, 6);
         },
         vec4(0.95f, 0.92f, 1.0f, 0.9f));
     for (int ring = 0; ring < 3; ++ring) {

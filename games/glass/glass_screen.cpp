@@ -49,16 +49,17 @@ engine::Button* RoundButton(Object& parent, const std::string& name, const std::
     return button;
 }
 
+// Under the coin and crystal bar, which stays on screen over the game.
 void BuildTopStrip(Object& screen, HG_Controller& controller, HG_Draw& draw) {
-    engine::Button* close = RoundButton(screen, "BtnClose", "pink", {0, 1}, {78, -82}, controller,
+    engine::Button* close = RoundButton(screen, "BtnClose", "pink", {0, 1}, {78, -150}, controller,
                                         [&controller] { controller.BtnClose(); });
     kit::AddPicture(close->gameObject(), "Icon", "icon_close", {0, 4}, {60, 60}, 3);
 
-    engine::Button* retry = RoundButton(screen, "BtnReset", "blue", {1, 1}, {-78, -82}, controller,
+    engine::Button* retry = RoundButton(screen, "BtnReset", "blue", {1, 1}, {-78, -150}, controller,
                                         [&controller] { controller.BtnReset(); });
     kit::AddText(retry->gameObject(), "Icon", "\u21bb", {0, 6}, {90, 90}, 64, 3, glm::vec4(1));
 
-    engine::Button* hint = RoundButton(screen, "BtnHint", "green", {1, 1}, {-206, -82}, controller,
+    engine::Button* hint = RoundButton(screen, "BtnHint", "green", {1, 1}, {-206, -150}, controller,
                                        [&controller] { controller.BtnHint(); });
     kit::AddText(hint->gameObject(), "Icon", "?", {0, 6}, {90, 90}, 60, 3, glm::vec4(1));
     engine::SpriteWidget* badge =
@@ -77,24 +78,24 @@ void BuildTopStrip(Object& screen, HG_Controller& controller, HG_Draw& draw) {
     controller.hintTBI = hintVideo;
 
     engine::Label* level = kit::AddText(screen, "Level", "1", {0, 0}, {240, 80}, 56, 2, kInk);
-    kit::PinToSafeArea(*level, {0.5f, 1}, {0, -70});
+    kit::PinToSafeArea(*level, {0.5f, 1}, {0, -140});
     controller.currentLevelLabelUI = level;
 
-    // The ink bar: how much line is left to draw.
+    // The ink bar: how much line is left to draw, right of the pipe the drops come from.
     engine::SpriteWidget* back =
-        kit::AddPicture(screen, "InkBar", "panel_dark", {0, 0}, {360, 40}, 1);
-    kit::PinToSafeArea(*back, {0.5f, 1}, {-20, -146});
+        kit::AddPicture(screen, "InkBar", "panel_dark", {0, 0}, {260, 40}, 1);
+    kit::PinToSafeArea(*back, {0.5f, 1}, {70, -226});
     auto* fill = back->gameObject().CreateChild("Fill")->AddComponent<engine::SpriteWidget>();
     fill->sprite = engine::Sprite::White();
     fill->type = engine::SpriteDrawType::Filled;
     fill->fillDirection = engine::FillDirection::Horizontal;
-    fill->size = {340, 22};
+    fill->size = {240, 22};
     fill->color = glm::vec4(0.45f, 0.36f, 0.8f, 1);
     fill->depth = 2;
     draw.distanceBar = fill;
     engine::Label* percent =
         kit::AddText(screen, "InkPercent", "100%", {0, 0}, {120, 44}, 34, 2, kInk);
-    kit::PinToSafeArea(*percent, {0.5f, 1}, {226, -146});
+    kit::PinToSafeArea(*percent, {0.5f, 1}, {270, -226});
     draw.percentLabel = percent;
 }
 

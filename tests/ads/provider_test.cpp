@@ -103,6 +103,15 @@ TEST_F(ProviderTest, BannerHiddenByTheGameStaysHiddenAcrossRefreshes) {
     EXPECT_FALSE(sdk.IsBannerVisible()) << "disabled ads stay off";
 }
 
+TEST_F(ProviderTest, BannerHiddenBeforeTheProviderStartsStaysHiddenWhenItLoads) {
+    adMob->HideNormalBanner();  // a promotion shown in the scene's first frame
+    StartAds();
+    runner.RunFrames(3);
+    EXPECT_FALSE(sdk.IsBannerVisible());
+    adMob->ShowNormalBanner();
+    EXPECT_TRUE(sdk.IsBannerVisible());
+}
+
 struct RetryCase {
     const char* name;
     std::vector<AdLoadOutcome> firstLoads;  // in the order of the start: interstitial, rewarded
