@@ -12,9 +12,9 @@
 namespace {
 
 // The names the tools, the README and a player's command line use.
-constexpr const char* kSceneNames[] = {"Helix",      "RadazEzuv", "PaintPop", "SlimeHit",
-                                       "Amaze",      "HG",        "Painter",  "MixingGame",
-                                       "PhotoBooth", "CrossPromo"};
+constexpr const char* kSceneNames[] = {"Helix",      "RadazEzuv",  "SR",        "PaintPop",
+                                       "SlimeHit",   "Amaze",      "HG",        "Painter",
+                                       "MixingGame", "PhotoBooth", "CrossPromo"};
 
 TEST(GameScenes, EverySceneIsRegisteredUnderItsName) {
     test_support::MainScene scene;
@@ -26,7 +26,7 @@ TEST(GameScenes, EverySceneIsRegisteredUnderItsName) {
 }
 
 TEST(GameScenes, AMiniGameOpenedAloneFindsItsWalletAndSaysNothingIsMissing) {
-    for (const char* name : {"Helix", "RadazEzuv", "PaintPop", "SlimeHit", "Amaze", "HG"}) {
+    for (const char* name : {"Helix", "RadazEzuv", "SR", "PaintPop", "SlimeHit", "Amaze", "HG"}) {
         SCOPED_TRACE(name);
         test_support::MainScene scene;
         engine::LogCapture log;

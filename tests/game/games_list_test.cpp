@@ -21,6 +21,7 @@ constexpr GameButton kGames[] = {
     {"PaintPop", "PaintPop_BtnGame"},
     {"SlimeHit", "SlimeHit_BtnGame"},
     {"Maze", "Amaze_BtnGame"},
+    {"SR", "SR_BtnGame"},
 };
 
 class GamesList : public test_support::MainSceneTest {
