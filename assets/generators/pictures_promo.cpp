@@ -21,10 +21,11 @@ constexpr int kFrames = 24;
 Picture BannerFrame(int k) {
     Canvas c(kWidth, kHeight);
     const float t = static_cast<float>(k) / kFrames;
-    // A card with round corners, as the other pictures have.
+    // A card with round corners, as the other pictures have; its sides fall between pixels, so
+    // they are soft as well.
     c.Draw(
         [](vec2 p) {
-            return s::RoundedBox(p, {90, 160}, {86, 156}, 14);
+            return s::RoundedBox(p, {90, 160}, {85.5f, 155.5f}, 14);
         },
         VerticalGradient{{0.30f, 0.16f, 0.50f, 1}, {0.98f, 0.55f, 0.62f, 1}, 0, kHeight});
     // The tower's pole, inside the card, and three rings turning: their gaps move round with the
