@@ -1,4 +1,6 @@
 // Counters, bars and sliders of the UI kit.
+#include <algorithm>
+
 #include "core/ui_kit.h"
 #include "engine/core/object.h"
 #include "engine/ui/hit_area.h"
@@ -10,13 +12,14 @@ namespace core {
 namespace {
 
 constexpr glm::vec2 kCounterSize{230, 84};
-// How far a fill stays inside its track.
-constexpr glm::vec2 kTrackRim{8, 8};
+// How far a fill stays inside its track; a thin track keeps most of its height for the fill.
+constexpr float kTrackRim = 8;
 
 engine::SpriteWidget* AddFill(engine::Object& parent, const std::string& picture, glm::vec2 size,
                               int depth) {
+    const float rim = std::min(kTrackRim, size.y / 4);
     engine::SpriteWidget* fill =
-        AddPicture(parent, "Fill", picture, {0, 0}, size - kTrackRim, depth);
+        AddPicture(parent, "Fill", picture, {0, 0}, size - glm::vec2(rim), depth);
     fill->type = engine::SpriteDrawType::Filled;
     return fill;
 }

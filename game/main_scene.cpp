@@ -27,6 +27,7 @@
 #include "games/sr/sr_content.h"
 #include "services/open_bonus_panel.h"
 #include "services/sound_player.h"
+#include "services/sound_volume_controller.h"
 #include "slime/mesh_deformer.h"
 #include "slime/slime_scene.h"
 #include "slime/zod_game.h"
@@ -90,6 +91,24 @@ void BuildBonus(engine::World& world, engine::Object& ui, slime::ZodGame& playSc
     playScreen.screenUi.push_back(layer);
 }
 
+// The play screen's speaker switches every sound of the game, remembered between runs; the touch
+// sounds' panel waits while it is off.
+void BuildSoundSwitch(engine::World& world, slime::ZodGame& playScreen) {
+    if (!playScreen.btnSoundSwitch) return;
+    engine::Button& button = *playScreen.btnSoundSwitch;
+    auto* soundSwitch = button.gameObject().AddComponent<services::SoundVolumeController>();
+    // The icon changes; the button keeps its green face.
+    soundSwitch->spr = playScreen.soundSwitchIcon;
+    soundSwitch->spriteOn = core::UiPicture(world, "icon_sound_on");
+    soundSwitch->spriteOff = core::UiPicture(world, "icon_sound_off");
+    if (playScreen.btnSlimeSoundUI) {
+        soundSwitch->btnSounds = playScreen.btnSlimeSoundUI->GetComponent<engine::Button>();
+    }
+    core::OnClick(button, *soundSwitch, [soundSwitch] { soundSwitch->OnClick(); });
+    // Its pictures are set after it woke when the scene is not built in one batch.
+    soundSwitch->Apply();
+}
+
 // The selection screen over the play screen, with the mini-games' list; its pages' locks go into
 // the wallet's lock table, one category a page, before the wallet is created.
 void BuildSelection(engine::World& world, engine::Object& ui,
@@ -139,6 +158,7 @@ void BuildMainScene(engine::World& world, engine::Scene&) {
     const bool hasCatalogue = CatalogueOf(world) != nullptr;
     slime::ZodGame* playScreen =
         slime::BuildPlayScreen(world, *ui, *slimeObject, {.openAtStart = !hasCatalogue});
+    BuildSoundSwitch(world, *playScreen);
     BuildBonus(world, *ui, *playScreen);
     economy::BuildRateDialog(*ui);
     // Shown when its show type (a setting) says; by default only when the game asks.

@@ -117,6 +117,9 @@ public:
     // is suspended.
     std::vector<engine::Handle<engine::Object>> screenUi;
 
+    // The switch of every sound and its icon (the game's sound switch drives both).
+    engine::Handle<engine::Button> btnSoundSwitch;
+    engine::Handle<engine::SpriteWidget> soundSwitchIcon;
     // The ambient music and the icon of the button that switches it, with its two pictures.
     engine::Handle<engine::AudioSource> ambientAudioSource;
     engine::Handle<engine::SpriteWidget> musicIcon;

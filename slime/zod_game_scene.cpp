@@ -184,7 +184,8 @@ void BuildSoundPanel(engine::World& world, Object& screen, ZodGame& game) {
     game.windowSounds = card;
 }
 
-// The row of round buttons under the slime that open the panels and switch the music.
+// The row of round buttons under the slime that open the panels and switch the sound and the
+// music.
 void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
     struct Entry {
         const char* name;
@@ -210,13 +211,21 @@ void BuildButtons(engine::World& world, Object& screen, ZodGame& game) {
         if (std::string(e.name) == "BtnSounds") game.btnSlimeSoundUI = &button->gameObject();
         x += 134;
     }
-    game.musicOnSprite = core::UiPicture(world, "icon_sound_on");
-    game.musicOffSprite = core::UiPicture(world, "icon_sound_off");
+    // The speaker is the switch of every sound of the game; the game's composition gives it its
+    // store and pictures. The music has its own switch beside it.
+    engine::Button* sound =
+        core::AddButton(screen, "BtnSound", "button_green", {x, 0}, {124, 90}, 1);
+    game.btnSoundSwitch = sound;
+    game.soundSwitchIcon =
+        core::AddPicture(sound->gameObject(), "Icon", "icon_sound_on", {0, 4}, {60, 60}, 2);
+    x += 134;
+    game.musicOnSprite = core::UiPicture(world, "icon_music_on");
+    game.musicOffSprite = core::UiPicture(world, "icon_music_off");
     engine::Button* music =
         core::AddButton(screen, "BtnMusic", "button_green", {x, 0}, {124, 90}, 1);
     core::OnClick(*music, game, [&game] { game.BtnMusic(); });
     game.musicIcon =
-        core::AddPicture(music->gameObject(), "Icon", "icon_sound_on", {0, 4}, {60, 60}, 2);
+        core::AddPicture(music->gameObject(), "Icon", "icon_music_on", {0, 4}, {60, 60}, 2);
 }
 
 // Under the left half of the row: back to the selection screen's panel the slime came from.

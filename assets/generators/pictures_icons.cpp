@@ -176,6 +176,29 @@ Picture SoundOff() {
     });
 }
 
+// A pair of quavers joined by a beam: the music, apart from every other sound.
+float Notes(vec2 p) {
+    // The left stem runs through the middle of the picture.
+    const vec2 left = kCentre + vec2(-10, -26);
+    const vec2 right = kCentre + vec2(28, -18);
+    const float heads = s::Union(s::Circle(p, left, 12), s::Circle(p, right, 12));
+    const float stems = s::Union(s::Segment(p, left + vec2(9, 0), left + vec2(9, 46), 4),
+                                 s::Segment(p, right + vec2(9, 0), right + vec2(9, 46), 4));
+    const float beam = s::Segment(p, left + vec2(9, 44), right + vec2(9, 52), 6);
+    return s::Union(heads, s::Union(stems, beam));
+}
+
+Picture MusicOn() {
+    return Glyph("icon_music_on", Notes);
+}
+
+Picture MusicOff() {
+    return Glyph("icon_music_off", [](vec2 p) {
+        return s::Union(Notes(p),
+                        s::Segment(p, kCentre + vec2(-40, -40), kCentre + vec2(40, 40), 5.5f));
+    });
+}
+
 Picture Arrow(const char* name, float direction) {
     return Glyph(name, [direction](vec2 p) {
         const vec2 q(kCentre.x + (p.x - kCentre.x) * direction, p.y);
@@ -224,6 +247,8 @@ std::vector<Recipe> Icons() {
             Video,
             SoundOn,
             SoundOff,
+            MusicOn,
+            MusicOff,
             Close,
             Check,
             [] { return Arrow("icon_arrow_right", 1); },

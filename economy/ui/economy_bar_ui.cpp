@@ -1,3 +1,4 @@
+#include "core/cooldown_bar.h"
 #include "core/time_based_item.h"
 #include "core/ui_kit.h"
 #include "economy/custom_currency_label_updater.h"
@@ -32,7 +33,7 @@ engine::Label* AddCounter(engine::Object& bar, const std::string& name, const st
     return counter.value;
 }
 
-// A video-reward button with its countdown text and a bar that fills as the cooldown runs out.
+// A video-reward button with its countdown text and, while it waits, a bar that runs down.
 template <class Item>
 Item* AddVideoButton(engine::Object& bar, const std::string& name, int itemIndex, float top) {
     engine::Button* button = core::AddButton(bar, name, "button_green", {0, 0}, kButtonSize, 0);
@@ -44,10 +45,8 @@ Item* AddVideoButton(engine::Object& bar, const std::string& name, int itemIndex
     item->rewardType = core::TypeOfReward::Video;
     item->available = true;  // ready on the very first start
     item->timerLabel = core::AddText(object, "Timer", "", {28, 4}, {122, 50}, 24, 1, glm::vec4(1));
-    engine::SpriteWidget* fill = core::AddPicture(object, "Cooldown", "button_grey",
-                                                  {0, -kButtonSize.y / 2 - 8}, {170, 12}, 1);
-    fill->type = engine::SpriteDrawType::Filled;
-    item->timeIndicator = fill;
+    core::AddCooldownBar(*item, "Cooldown", {0, -kButtonSize.y / 2 - 7}, {170, 14},
+                         {0.55f, 0.9f, 0.4f, 1}, 1);
     core::OnClick(*button, *item, [item] { item->ShowUserDialog(); });
     return item;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/null_audio_mixer.h"
+#include "platform/sdl/alsa_quiet.h"
 #include "engine/core/log.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ constexpr int kSilentFrames = 8192;
 }  // namespace
 
 std::unique_ptr<SdlAudioMixer> SdlAudioMixer::Open(std::string& error) {
+    QuietAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio device (") + SDL_GetError() + ")";
         return nullptr;

@@ -7,6 +7,8 @@
 #include "ads/ads_objects.h"
 #include "assets/generators/pictures.h"
 #include "assets/generators/sounds.h"
+#include "core/cooldown_bar.h"
+#include "core/game_clock.h"
 #include "economy/custom_currency_data.h"
 #include "economy/rewarded_video_controller.h"
 #include "engine/core/world.h"
@@ -96,6 +98,40 @@ TEST(EconomyUi, DialogsTakeEveryTouchWhileShown) {
     game.runner.SetScript(engine::ParseInputScript("12 tap 626 936\n").events);
     game.runner.RunFrames(5);
     EXPECT_FALSE(wallet->bonusDialogUI_Coin->activeSelf());
+}
+
+TEST(EconomyUi, CooldownBarShowsOnlyWhileTheButtonWaitsAndRunsDown) {
+    test_support::TempFolder folder;
+    engine::StoredDate now = engine::StoredDate::FromLocal(2026, 12, 31, 12, 0, 0);
+    const core::ScopedClock clock([&now] { return now; });
+    Game game(folder.path());
+    game.runner.RunFrames(5);
+    engine::Object* button = game.world.Find("CoinVideoButton");
+    ASSERT_NE(button, nullptr);
+    auto* bar = button->GetComponent<core::CooldownBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->track->activeInHierarchy()) << "a ready button has no bar";
+
+    game.runner.SetScript(engine::ParseInputScript(kScript).events);
+    game.runner.RunFrames(60);
+    ASSERT_FALSE(bar->item->available) << "the video was watched";
+    // The button waits an hour: after a quarter of it three quarters are left, and so on.
+    struct Case {
+        double minutesLater;
+        bool shown;
+        float fill;
+    };
+    const engine::StoredDate used = now;
+    for (const Case c :
+         {Case{0, true, 1.0f}, Case{15, true, 0.75f}, Case{45, true, 0.25f}, Case{60, false, 0}}) {
+        SCOPED_TRACE(c.minutesLater);
+        now = used.AddSeconds(c.minutesLater * 60);
+        game.runner.RunFrames(2);
+        EXPECT_EQ(bar->track->activeInHierarchy(), c.shown);
+        if (c.shown) {
+            EXPECT_NEAR(bar->fill->fillAmount(), c.fill, 0.01f);
+        }
+    }
 }
 
 }  // namespace
