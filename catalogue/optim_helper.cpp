@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/catalogue_outside.h"
+#include "catalogue/optim_make.h"
 #include "catalogue/optim_select.h"
 #include "core/stored_values.h"
 #include "engine/core/instance.h"
@@ -53,14 +54,22 @@ const Optim_Select* OptimHelper::PageOf(core::SlimeCatalogue catalogue) const {
     return nullptr;
 }
 
-int OptimHelper::CheckCountBuyItems(const Optim_Select& page) const {
-    const engine::KeyValueStore& store = world().store();
+template <class Info>
+int CountBought(const engine::KeyValueStore& store, const std::vector<Info>& infos) {
     int bought = 0;
-    for (const OptimItemInfo_Select& info : page.info) {
+    for (const Info& info : infos) {
         const std::string key = "lockitem_" + std::to_string(info.itemIndex);
         if (CountsAsLocked(info) && core::ReadStoredInt(store, key) == 1) ++bought;
     }
     return bought;
+}
+
+int OptimHelper::CheckCountBuyItems(const Optim_Select& page) const {
+    return CountBought(world().store(), page.info);
+}
+
+int OptimHelper::CheckCountBuyItems(const Optim_Make& page) const {
+    return CountBought(world().store(), page.info);
 }
 
 void OptimHelper::CheckSlimesLockItems(const Optim_Select& page, int& totalActiveLockItems,
@@ -75,6 +84,9 @@ void OptimHelper::CheckSlimesLockItems(const Optim_Select& page, int& totalActiv
 int OptimHelper::CheckForVideoRewardIncrease() const {
     int bought = 0;
     for (const auto& page : forRVC_1) {
+        if (page) bought += CheckCountBuyItems(*page);
+    }
+    for (const auto& page : forRVC_2) {
         if (page) bought += CheckCountBuyItems(*page);
     }
     return bought;

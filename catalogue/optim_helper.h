@@ -11,6 +11,7 @@
 
 namespace catalogue {
 
+class Optim_Make;
 class Optim_Select;
 
 class OptimHelper final : public core::OptimHelperApi {
@@ -18,6 +19,8 @@ public:
     static constexpr const char* kCounterOwner = "OptimHelper";
 
     std::vector<engine::Handle<Optim_Select>> forRVC_1;
+    // The maker's pages: their bought options raise the video reward too.
+    std::vector<engine::Handle<Optim_Make>> forRVC_2;
     engine::Handle<Optim_Select> fa_basic, fa_other4, fa_cosmic, fa_volume, fa_3d;
     bool tempBool = false;
 
@@ -29,6 +32,7 @@ public:
     int CheckForVideoRewardIncrease() const override;
     // Shown descriptions with a lock that starts locked and whose "lockitem_" key reads 1.
     int CheckCountBuyItems(const Optim_Select& page) const;
+    int CheckCountBuyItems(const Optim_Make& page) const;
     void CheckSlimesLockItems(const Optim_Select& page, int& totalActiveLockItems,
                               int& availableItems) const;
     // The page of each of the achievements' catalogues.

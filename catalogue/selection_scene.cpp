@@ -11,6 +11,7 @@
 #include "catalogue/plus_controller.h"
 #include "catalogue/select_rirud.h"
 #include "catalogue/select_rules.h"
+#include "catalogue/slime_maker.h"
 #include "catalogue/tab_mode.h"
 #include "catalogue/zod_select.h"
 #include "core/ui_kit.h"
@@ -284,8 +285,11 @@ void BuildModeTabs(Builder& b, Object& screen) {
                 slot = ZodSelect::kTabMode10;
                 open = &ZodSelect::ShowSelect_10;
                 break;
+            case rules::kPanelUserSlimes:
+                slot = ZodSelect::kTabMode4;
+                open = &ZodSelect::ShowSelect_04;
+                break;
             default:
-                // The user slimes' shelf comes with the maker.
                 button->gameObject().SetActive(false);
                 continue;
         }
@@ -397,6 +401,8 @@ void BuildAchievementsButton(Object& screen, ZodSelect& select) {
                   outside::Text("Achievements_Button", "Achievements"), {24, 4}, {176, 56}, 26, 3,
                   kWhiteInk);
     core::OnClick(*button, select, outside::OpenAchievementsWindow);
+    // The maker has the screen's foot for its options.
+    select.offObjectsInMaker.emplace_back(&button->gameObject());
 }
 
 }  // namespace
@@ -422,8 +428,10 @@ SelectionScreen BuildSelectionScreen(engine::World& world, Object& uiRoot,
         auto* wake = components->AddComponent<Menu_ActiveSlimeOnStart>();
         wake->slime = options.menuSlimeDeformer;
     }
-    select->countSpawnItems2d = table.countSpawnItems2d;
-    select->countSpawnItems3d = table.countSpawnItems3d;
+    auto* maker = components->AddComponent<SlimeMaker>();
+    maker->countSpawnItems2d = table.countSpawnItems2d;
+    maker->countSpawnItems3d = table.countSpawnItems3d;
+    b.result.maker = maker;
     select->resourceMaterialPath_mode_6 = table.mode6MaterialsPath;
     select->materialNames_Rirud_mode_6 = table.mode6Materials;
     // The photo slime: the picture as it was taken, unlit by any tint.

@@ -21,6 +21,7 @@ namespace catalogue {
 
 class OptimHelper;
 class Optim_Select;
+class SlimeMaker;
 class ZodSelect;
 
 // A row of the mini-games' list: its card with a caption, and the game's own button in it.
@@ -54,6 +55,8 @@ struct LockCategory {
 struct SelectionScreen {
     ZodSelect* select = nullptr;
     OptimHelper* helper = nullptr;
+    // The maker holds the decoration counts even where the scene has no maker's screens.
+    SlimeMaker* maker = nullptr;
     std::vector<Optim_Select*> pages;
     std::vector<LockCategory> lockCategories;
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "catalogue/catalogue_outside.h"
+#include "catalogue/maker_rules.h"
 #include "catalogue/plus_controller.h"
 #include "catalogue/resources_loader.h"
 #include "catalogue/select_rules.h"
+#include "catalogue/slime_maker.h"
 #include "catalogue/tab_mode.h"
+#include "core/maker_slime_api.h"
 #include "core/painter_api.h"
 #include "core/slime_stage_api.h"
 #include "core/stored_values.h"
@@ -15,6 +18,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 
 namespace catalogue {
 namespace {
@@ -44,6 +48,7 @@ int ZodSelect::PanelAtStart() const {
 
 void ZodSelect::HideTabsOfAbsentRooms() {
     const std::pair<int, bool> rooms[] = {{kTabMode3, outside::Painter() != nullptr},
+                                          {kTabMode4, static_cast<bool>(select_4)},
                                           {kTabMode5, outside::PhotoBooth() != nullptr}};
     for (const auto& [slot, present] : rooms) {
         if (!present && static_cast<size_t>(slot) < tabs.size() && tabs[size_t(slot)]) {
@@ -70,6 +75,9 @@ void ZodSelect::Start() {
             break;
         case rules::kPanelSpecial:
             ShowSelect_10();
+            break;
+        case rules::kPanelUserSlimes:
+            ShowSelect_04();
             break;
         default:
             ShowSelect_01();
@@ -114,6 +122,10 @@ void ZodSelect::ShowGame() {
 }
 
 void ZodSelect::CloseSelects() {
+    // Whatever way the maker is left, an unfinished slime is abandoned.
+    if (makerContainer && makerContainer->activeSelf()) {
+        if (SlimeMaker* maker = SlimeMaker::Instance()) maker->LeaveMaker();
+    }
     for (const auto* panel : {&select_1, &select_3, &select_4, &select_5, &makerContainer,
                               &select_10, &selectContainer_3, &gamesSelectContainer_9}) {
         SetShown(*panel, false);
@@ -156,6 +168,27 @@ void ZodSelect::ShowSelect_10() {
               innerTabsSettings.size() > kGroupMode10 ? &innerTabsSettings[kGroupMode10] : nullptr);
 }
 
+void ZodSelect::ShowSelect_04() {
+    if (!select_4 || select_4->activeSelf()) return;
+    OpenPanel(select_4, kTabMode4, rules::kPanelUserSlimes, nullptr);
+    if (SlimeMaker* maker = SlimeMaker::Instance()) maker->LoadUserSlimes();
+}
+
+void ZodSelect::OpenMaker() {
+    SlimeMaker* maker = SlimeMaker::Instance();
+    if (!maker || !makerContainer) {
+        engine::log::Error("ZodSelect: the scene has no slime maker to open");
+        return;
+    }
+    CloseSelects();
+    SetShown(tabsParent, false);
+    SetShown(menuSlime, false);
+    for (const auto& object : offObjectsInMaker) SetShown(object, false);
+    SetShown(makerContainer, true);
+    if (core::MakerSlimeApi* slime = outside::MakerSlime()) slime->ShowOnStage();
+    maker->BtnMakeSlime();
+}
+
 void ZodSelect::OpenSelectContainer() {
     OpenPanel(gamesSelectContainer_9, kTabGames, rules::kPanelGames, nullptr);
 }
@@ -193,6 +226,8 @@ void ZodSelect::BackToSelection() {
         ShowSelect_10();
     } else if (lastPanel == rules::kPanelGames) {
         OpenSelectContainer();
+    } else if (lastPanel == rules::kPanelUserSlimes) {
+        ShowSelect_04();
     } else {
         ShowSelect_01();
     }
@@ -248,6 +283,11 @@ std::shared_ptr<engine::Material> ZodSelect::MaterialOf(int mode, int item,
         if (!photoMaterial_) refused = "the photo slime has no picture";
         return photoMaterial_;
     }
+    // The maker or LoadGame_Mode4 has dressed the slime already; mode 4 has no entries.
+    if (mode == rules::kPanelUserSlimes) {
+        if (item != -1) refused = ItemName(mode, item) + " names no catalogue slime";
+        return nullptr;
+    }
     const std::string path = MaterialPath(mode, item, refused);
     if (path.empty()) return nullptr;
     std::shared_ptr<engine::Material> material = ResourcesLoader::LoadMaterial(path);
@@ -289,15 +329,16 @@ bool ZodSelect::LoadGame(int _mode, int _itemIndex, int _settingsNum, int _items
         painter->ClosePainter();
     }
     if (PlusController* plus = PlusController::Instance()) plus->HidePlusButtons();
-    // The last slime's decorations never stay on the next one.
-    stage->RemoveDecorations();
-    stage->SetMaterial(material);
-    stage->SetSettings(_settingsNum);
+    if (_mode != rules::kPanelUserSlimes) {
+        // The last slime's decorations never stay on the next one.
+        stage->RemoveDecorations();
+        stage->SetMaterial(material);
+        stage->SetSettings(_settingsNum);
+    }
     if (_mode == rules::kPanelDrawing) stage->StretchToScreen();
     if (decode.lava) stage->SetLava(true);
     if (decode.colourButton) stage->ShowColourButton(true);
-    const rules::DecorationDecode decoration =
-        rules::DecodeDecoration(_itemsNum, countSpawnItems2d, countSpawnItems3d);
+    const rules::DecorationDecode decoration = Decorations(_itemsNum);
     if (decoration.kind != rules::DecorationDecode::Kind::None) {
         stage->SpawnDecorations(_itemsNum, decoration.count);
     }
@@ -308,6 +349,92 @@ bool ZodSelect::LoadGame(int _mode, int _itemIndex, int _settingsNum, int _items
     }
     LoadGame();
     return true;
+}
+
+rules::DecorationDecode ZodSelect::Decorations(int itemsNum) const {
+    const SlimeMaker* maker = SlimeMaker::Instance();
+    if (!maker && itemsNum != -1) {
+        engine::log::Warning("ZodSelect: without the slime maker no decoration counts are known");
+    }
+    return rules::DecodeDecoration(itemsNum, maker ? maker->countSpawnItems2d : 0,
+                                   maker ? maker->countSpawnItems3d : 0);
+}
+
+int ZodSelect::BaseCountMode4() const {
+    return static_cast<int>(
+        std::min(materialsNames_WhiteMode4.size(), spritesNames_WhiteMode4.size()));
+}
+
+std::shared_ptr<engine::Material> ZodSelect::GetMaterialRirudWhiteMode4(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= materialsNames_WhiteMode4.size()) {
+        engine::log::Warning("ZodSelect: there is no white base " + std::to_string(index));
+        return nullptr;
+    }
+    return ResourcesLoader::LoadMaterial(resourcePath_mode_4_Materials +
+                                         materialsNames_WhiteMode4[size_t(index)]);
+}
+
+std::shared_ptr<engine::Sprite> ZodSelect::GetSpriteRirudWhiteMode4(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= spritesNames_WhiteMode4.size()) {
+        engine::log::Warning("ZodSelect: there is no picture of white base " +
+                             std::to_string(index));
+        return nullptr;
+    }
+    return ResourcesLoader::LoadSprite(resourcePath_mode_4_Sprites +
+                                       spritesNames_WhiteMode4[size_t(index)]);
+}
+
+std::string ZodSelect::Mode4Problem(int texture, int color, int items, int settings) const {
+    const SlimeMaker* maker = SlimeMaker::Instance();
+    const core::SlimeStageApi* stage = outside::Stage();
+    if (!maker || !stage || !outside::MakerSlime()) return "the scene has no slime maker";
+    std::string problem =
+        maker_rules::SlotProblem({texture, color, items, settings},
+                                 {BaseCountMode4(), maker->ColourCount(), stage->KindCount()});
+    if (problem.empty() && items != -1 && !stage->HasDecoration(items)) {
+        problem = "its decoration " + std::to_string(items) + " is not one the tables have";
+    }
+    if (problem.empty() && !GetMaterialRirudWhiteMode4(texture)) {
+        problem = "its base " + std::to_string(texture) + " has no material";
+    }
+    const maker_rules::ColourDecode colour =
+        maker_rules::DecodeColour(color, static_cast<int>(maker->S2_colors.size()));
+    if (problem.empty() && colour.gradient && !maker->GetS2Gradient(colour.index)) {
+        problem = "its gradient " + std::to_string(colour.index) + " has no picture";
+    }
+    return problem;
+}
+
+bool ZodSelect::LoadGame_Mode4(int _texture, int _color, int _items, int _settings) {
+    const std::string problem = Mode4Problem(_texture, _color, _items, _settings);
+    if (!problem.empty()) {
+        engine::log::Error("ZodSelect: the player's slime is not loaded: " + problem);
+        return false;
+    }
+    SlimeMaker& maker = *SlimeMaker::Instance();
+    core::SlimeStageApi& stage = *outside::Stage();
+    core::MakerSlimeApi& slime = *outside::MakerSlime();
+    const std::shared_ptr<engine::Material> base = GetMaterialRirudWhiteMode4(_texture);
+    stage.RemoveDecorations();
+    stage.SetMaterial(base);
+    stage.SetSettings(_settings);
+    // Texture and colour both, every time: a plain slime after a gradient one on the same base
+    // shows its base's own texture.
+    const maker_rules::ColourDecode colour =
+        maker_rules::DecodeColour(_color, static_cast<int>(maker.S2_colors.size()));
+    if (colour.gradient) {
+        slime.SetMainTexture(maker.GetS2Gradient(colour.index)->texture());
+        slime.SetColour(glm::vec4(1));
+    } else {
+        slime.SetMainTexture(base->GetTexture(engine::Material::kMainTex));
+        slime.SetColour(maker.S2_colors[size_t(colour.index)]);
+    }
+    slime.SetOpaque();
+    const rules::DecorationDecode decoration = Decorations(_items);
+    if (decoration.kind != rules::DecorationDecode::Kind::None) {
+        stage.SpawnDecorations(_items, decoration.count);
+    }
+    return LoadGame(rules::kPanelUserSlimes, -1, 0, -1);
 }
 
 void ZodSelect::LoadGame_Mode5(std::shared_ptr<engine::Texture2D> tex,

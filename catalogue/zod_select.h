@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "catalogue/inner_tabs.h"
+#include "catalogue/select_rules.h"
 #include "core/selection_api.h"
 #include "engine/core/handle.h"
 #include "engine/ui/ui_grid.h"
 
 namespace engine {
 class Material;
+class Sprite;
 class Texture2D;
 }  // namespace engine
 
@@ -58,9 +60,14 @@ public:
     std::string resourceMaterialPath_mode_6;
     std::vector<std::string> materialNames_Rirud_mode_6;
     std::vector<engine::Handle<engine::UIGrid>> gridsUI;
-    // The maker's decoration counts: a flat decoration spawns this many, a 3-D one that many.
-    int countSpawnItems2d = 14;
-    int countSpawnItems3d = 6;
+    // The white bases of the player's own slimes: materials and pictures by folder prefix + name.
+    std::string resourcePath_mode_4_Materials;
+    std::vector<std::string> materialsNames_WhiteMode4;
+    std::string resourcePath_mode_4_Sprites;
+    std::vector<std::string> spritesNames_WhiteMode4;
+    // The shelf of the player's slimes: board and shadow templates and the grids they stand in.
+    std::string select4_board, select4_shadow;
+    engine::Handle<engine::Object> boards_parent, shadows_parent;
     // The panel the play screen's back button returns to.
     int lastPanel = 1;
 
@@ -77,6 +84,10 @@ public:
     void BackToSelection() override;
     void ShowSelect_01();
     void ShowSelect_10();
+    // The shelf of the player's slimes, laid out anew once per showing.
+    void ShowSelect_04();
+    // The maker over the screen, from its first stage.
+    void OpenMaker();
     // Drawing: the choice between plain painting and the mixing game, then mode 3 on the slime.
     void OpenSelectContainer_Mode3();
     void ShowSelect_03_JustDraw() { LoadGame_Mode3(false); }
@@ -93,6 +104,13 @@ public:
     bool LoadGame(int _mode, int _itemIndex, int _settingsNum, int _itemsNum);
     // Opens the play screen on the slime as it is set up.
     void LoadGame();
+    // A slime of the player's own: base, colour or gradient, decoration and kind. Refused
+    // (logged) before anything changes when one of them is not in the lists.
+    bool LoadGame_Mode4(int _texture, int _color, int _items, int _settings);
+    // None (logged) for a number outside the bases.
+    std::shared_ptr<engine::Material> GetMaterialRirudWhiteMode4(int index) const;
+    std::shared_ptr<engine::Sprite> GetSpriteRirudWhiteMode4(int index) const;
+    int BaseCountMode4() const;
     void OpenTab(int _mode, int tabIndex);
     // The photo slime: mode 5 wearing the picture.
     void LoadGame_Mode5(std::shared_ptr<engine::Texture2D> tex,
@@ -117,6 +135,10 @@ private:
     // The material the entry wears, or none with the reason in `refused`.
     std::shared_ptr<engine::Material> MaterialOf(int mode, int item, std::string& refused) const;
     std::string MaterialPath(int mode, int item, std::string& refused) const;
+    // Why a slime of the player's own cannot be loaded; empty when it can.
+    std::string Mode4Problem(int texture, int color, int items, int settings) const;
+    // The decoration counts, which belong to the maker.
+    rules::DecorationDecode Decorations(int itemsNum) const;
 
     // The photo slime's material of the next mode-5 load.
     std::shared_ptr<engine::Material> photoMaterial_;

@@ -11,6 +11,7 @@
 #include "engine/scene/data_folder.h"
 #include "engine/ui/ui_root.h"
 #include "game/catalogue_content.h"
+#include "game/maker_content.h"
 #include "game/cross_promo_scenes.h"
 #include "game/main_scene.h"
 #include "game/painter_scenes.h"
@@ -62,6 +63,7 @@ void RegisterScenes(engine::World& world) {
                                 }});
     slime_hit::RegisterSlimeHit(world, engine::DataFolder(), MoneyWhenAlone);
     RegisterCatalogue(world, engine::DataFolder());
+    RegisterMaker(world, engine::DataFolder());
     maze::RegisterMaze(world, engine::DataFolder(), MoneyWhenAlone);
     sr::RegisterSR(world, engine::DataFolder(), MoneyWhenAlone);
 }

@@ -4,6 +4,7 @@
 #include "ads/cross_promo_ui.h"
 #include "catalogue/catalogue_table.h"
 #include "catalogue/loading_screen.h"
+#include "catalogue/maker_scene.h"
 #include "catalogue/selection_scene.h"
 #include "core/language_texts.h"
 #include "core/ui_kit.h"
@@ -16,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_root.h"
 #include "game/catalogue_content.h"
+#include "game/maker_content.h"
 #include "game/mini_game_list.h"
 #include "game/painter_scenes.h"
 #include "games/glass/glass_content.h"
@@ -130,7 +132,15 @@ void BuildSelection(engine::World& world, engine::Object& ui,
     }
     const catalogue::SelectionScreen screen =
         catalogue::BuildSelectionScreen(world, ui, *table, options);
-    for (const catalogue::LockCategory& category : screen.lockCategories) {
+    std::vector<catalogue::LockCategory> categories = screen.lockCategories;
+    if (const auto maker = MakerOf(world)) {
+        catalogue::MakerScreen made =
+            catalogue::BuildMaker(world, ui, screen, *maker, options.addLock);
+        categories.insert(categories.end(), made.lockCategories.begin(), made.lockCategories.end());
+    } else {
+        engine::log::Error("The game has no slime maker; the selection screen has no shelf");
+    }
+    for (const catalogue::LockCategory& category : categories) {
         economy::ListOfList list{category.name, {}};
         for (core::LockItemApi* item : category.items) {
             list.listItems.push_back({dynamic_cast<economy::LockItem*>(item)});

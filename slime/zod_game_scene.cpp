@@ -21,6 +21,7 @@
 #include "slime/bonus_star.h"
 #include "slime/btn_slime_sound.h"
 #include "slime/color_wheel_picker.h"
+#include "slime/maker_slime.h"
 #include "slime/slime_stage.h"
 #include "slime/swimming_objects_controller.h"
 #include "slime/zod_game.h"
@@ -324,6 +325,7 @@ ZodGame* BuildPlayScreen(engine::World& world, Object& uiRoot, Object& slime,
     Object* stars = world.CreateObject("PlayScreenObjects");
     auto* game = object->AddComponent<ZodGame>();
     object->AddComponent<SlimeStage>()->game = game;
+    object->AddComponent<MakerSlime>()->game = game;
     game->activeGameItem = &slime;
     game->playObjects = stars;
     // Above the slime's rim, left and right, clear of the top bar.

@@ -7,6 +7,7 @@
 #include "catalogue/optim_select.h"
 #include "catalogue/plus_controller.h"
 #include "catalogue/select_rirud.h"
+#include "catalogue/slime_maker.h"
 #include "catalogue/tab_mode.h"
 #include "catalogue/zod_select.h"
 #include "core/painter_api.h"
@@ -277,12 +278,12 @@ TEST_F(SelectionScreen, DecorationsSpawnAsTheirNumberSaysAndNoneOutliveTheirSlim
     EXPECT_EQ(FlatDecorations(), 300u) << "mini sprites, 300 at a time";
     ASSERT_TRUE(select->LoadGame(1, 201, 21, 2));
     Frames(2);
-    EXPECT_EQ(FlatDecorations(), size_t(select->countSpawnItems2d));
+    EXPECT_EQ(FlatDecorations(), size_t(catalogue::SlimeMaker::Instance()->countSpawnItems2d));
     EXPECT_EQ(SolidDecorations(), 0u);
     ASSERT_TRUE(select->LoadGame(1, 209, 21, 103));
     Frames(2);
     EXPECT_EQ(FlatDecorations(), 0u);
-    EXPECT_EQ(SolidDecorations(), size_t(select->countSpawnItems3d));
+    EXPECT_EQ(SolidDecorations(), size_t(catalogue::SlimeMaker::Instance()->countSpawnItems3d));
     ASSERT_TRUE(select->LoadGame(1, 1, 2, -1));
     Frames(2);
     EXPECT_EQ(FlatDecorations() + SolidDecorations(), 0u) << "none left over";

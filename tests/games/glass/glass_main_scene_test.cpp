@@ -22,7 +22,7 @@ namespace glass {
 namespace {
 
 // The glass card's button on the selection screen's games list, and the list's tab.
-constexpr glm::vec2 kGamesTab{592.0f, 1018.0f};
+constexpr glm::vec2 kGamesTab{651.0f, 1018.0f};
 constexpr glm::vec2 kGlassButton{360.0f, 834.0f};
 constexpr glm::vec2 kCloseButton{78.0f, 1130.0f};
 constexpr glm::vec2 kNextLevelButton{360.0f, 400.0f};

@@ -17,7 +17,7 @@ const char* const kLevelKey = minigame::KindsOf(minigame::MiniGameId::Amaze).lev
 // Pixels of the 720 x 1280 screen: the games-menu button, and the skip button of a level, where
 // the win window's next-level button also stands.
 // The selection screen's games tab, and the maze's card on its list.
-constexpr int kGamesTabX = 592, kGamesTabY = 1018;
+constexpr int kGamesTabX = 651, kGamesTabY = 1018;
 constexpr int kMazeButtonX = 592, kMazeButtonY = 590;
 constexpr int kBottomButtonX = 360, kBottomButtonY = 158;
 // Frames for the scene to load and its rewarded video to be ready.

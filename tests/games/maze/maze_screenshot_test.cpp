@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kReferences = "tests/games/maze/references";
 // The selection screen's games tab, and the maze's card on its list.
-constexpr int kGamesTabX = 592, kGamesTabY = 1018;
+constexpr int kGamesTabX = 651, kGamesTabY = 1018;
 constexpr int kMazeButtonX = 592, kMazeButtonY = 590;
 constexpr int kOpenFrames = 40;
 
