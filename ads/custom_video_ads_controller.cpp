@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 
+#include "ads/cross_promo_ui.h"
 #include "core/ads_api.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/instance.h"
@@ -219,8 +220,8 @@ void CustomVideoAdsController::PrepareVideo() {
                     return;
                 }
                 const std::filesystem::path file =
-                    std::filesystem::temp_directory_path() /
-                    ("squishbox_promotion_video_" + std::to_string(std::hash<std::string>{}(url)));
+                    ads::CacheFolder() /
+                    ("promotion_video_" + std::to_string(std::hash<std::string>{}(url)));
                 std::ofstream(file, std::ios::binary) << reply.body;
                 if (!videoPlayer || videoSource != CVAC_VideoSource::Url) return;
                 videoPlayer->source = file;

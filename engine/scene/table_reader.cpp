@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -329,6 +330,76 @@ nlohmann::json ReadTableFile(const std::filesystem::path& path, TableErrors& err
     return ParseTable(buffer.str(), errors);
 }
 
+namespace {
+
+// Names the place of every value as it is parsed ("texts[2].name"), so that a field given twice
+// in one object can be named: the parser itself would keep the last one silently, and a merge
+// that folds two rows into one would lose the first row's texts without a word. The parser gives
+// no end for a value it leaves out, so the open objects and lists are known by their depth.
+class DuplicateFields {
+public:
+    explicit DuplicateFields(TableErrors& errors) : errors_(errors) {}
+
+    bool operator()(int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        const size_t level = static_cast<size_t>(std::max(depth, 0));
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start: {
+                levels_.resize(level);
+                std::string path = ChildPath();
+                levels_.push_back({event == Event::array_start, std::move(path), -1, {}, {}});
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                levels_.resize(level);
+                break;
+            case Event::key: {
+                levels_.resize(level);
+                if (levels_.empty()) break;
+                Level& object = levels_.back();
+                object.key = parsed.get<std::string>();
+                if (!object.keys.insert(object.key).second) {
+                    errors_.Report(ChildPath(),
+                                   "is given twice in one object; the first one stands");
+                    return false;  // the later value is left out
+                }
+                break;
+            }
+            case Event::value:
+                levels_.resize(level);
+                ChildPath();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        bool array;
+        std::string path;
+        int index;
+        std::set<std::string> keys;
+        std::string key;
+    };
+
+    // The path of the value that starts now in the innermost open object or list; a list counts
+    // it as its next item.
+    std::string ChildPath() {
+        if (levels_.empty()) return {};
+        Level& parent = levels_.back();
+        if (parent.array) return parent.path + "[" + std::to_string(++parent.index) + "]";
+        const std::string key = PrintableExcerpt(parent.key, parent.key.size());
+        return parent.path.empty() ? key : parent.path + "." + key;
+    }
+
+    TableErrors& errors_;
+    std::vector<Level> levels_;
+};
+
+}  // namespace
+
 nlohmann::json ParseTable(std::string_view text, TableErrors& errors) {
     if (text.size() > errors.limits().maxBytes) {
         errors.Report("", TooLarge(text.size(), errors.limits()));
@@ -336,7 +407,7 @@ nlohmann::json ParseTable(std::string_view text, TableErrors& errors) {
     }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
+        document = nlohmann::json::parse(text, DuplicateFields(errors));
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's message says at which line and column the text broke.
         errors.Report(

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_root.h"
 #include "tests/support/files.h"
 #include "tests/support/headless_world.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/main_scene.h"
 
 namespace {
@@ -149,6 +150,27 @@ TEST_F(CrossPromoTest, TheBannerAnimatesOnRealTimeAndSwitchesReuseOneAnimation) 
     run.ad->SetAnimatedBanner();
     EXPECT_EQ(run.ad->bannerTexture->gameObject().GetComponents<CVAC::SpriteAnimation>().size(),
               1u);
+}
+
+TEST_F(CrossPromoTest, AVideoAddressThatIsNotHttpsIsRefusedWithoutARequest) {
+    test_support::LoopbackServer server;
+    engine::LogCapture log;
+    PromotionRun run(save, CVAC_ShowType::EveryTime);
+    run.ad->videoUrl = server.Url("clip.avi");
+    run.ad->SetUrlVideo();
+    run.runner.RunFrames(3);
+    EXPECT_EQ(server.requests(), 0);
+    EXPECT_FALSE(run.ad->contentValid());
+    EXPECT_TRUE(log.ContainsPart("is not an https address"));
+    run.ad->canShowAd = true;
+    run.ad->ShowAd();
+    EXPECT_FALSE(run.Shown());
+
+    run.ad->videoUrl.clear();
+    run.ad->SetUrlVideo();
+    EXPECT_TRUE(log.Contains("VideoURL not set in Inspector!!!"));
+    run.ad->SetAnimatedBanner();
+    EXPECT_TRUE(run.ad->contentValid()) << "a banner of its own frames shows again";
 }
 
 TEST_F(CrossPromoTest, AnAnimationWithNoFramesShowsNothing) {

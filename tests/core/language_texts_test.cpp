@@ -141,6 +141,22 @@ TEST(LanguageTextTableTest, ANameGivenTwiceIsAnErrorNamingItAndTheFirstRowStands
     EXPECT_TRUE(
         log.Contains("texts.json: texts[2].name: \"Play\" is there twice; the first one stands"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u) << "the name and the row left out";
+
+    // Two rows folded into one by a merge: the first row's texts stand, the second's are named.
+    std::ofstream(file) << R"({"texts": [
+        {"name": "Play", "english": "Play", "russian": "Играть",
+         "name": "Shop", "english": "Shop", "russian": "Магазин"}]})";
+    log.Clear();
+    const auto folded = core::LoadLanguageTextTable(file);
+    ASSERT_TRUE(folded.has_value());
+    ASSERT_EQ(folded->size(), 1u);
+    EXPECT_EQ((*folded)[0].name, "Play");
+    EXPECT_EQ((*folded)[0].russian, "Играть");
+    for (const char* key : {"name", "english", "russian"}) {
+        EXPECT_TRUE(log.Contains("texts.json: texts[0]." + std::string(key) +
+                                 ": is given twice in one object; the first one stands"))
+            << key;
+    }
 }
 
 // A label with texts in both languages, one with no Russian text and one with no widget.

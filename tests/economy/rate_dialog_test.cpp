@@ -123,6 +123,16 @@ TEST_F(RateDialogTest, PauseStoresTheCountedTime) {
     EXPECT_FLOAT_EQ(run.world.store().GetFloat(kLastKey), 123.25f);
 }
 
+TEST_F(RateDialogTest, QuittingStoresTheCountedTimeForTheNextStart) {
+    {
+        GameStart run(save, TimeCountType::InGame, true);
+        run.rate->ingameTimer = 123.25f;
+    }
+    GameStart again(save, TimeCountType::InGame, true);
+    // Read at the first run, then one frame of play counted on top.
+    EXPECT_NEAR(again.rate->ingameTimer, 123.25f + 1.0f / 60.0f, 1e-3f);
+}
+
 TEST_F(RateDialogTest, TheRateButtonOpensTheStorePageFromTheSettings) {
     GameStart run(save, TimeCountType::InGame, true);
     engine::Settings settings;

@@ -39,6 +39,32 @@ TEST(TableReader, ABrokenFileIsRefusedWithItsReason) {
     }
 }
 
+// The parser alone would keep the last of two fields of one name and say nothing.
+TEST(TableReader, AFieldGivenTwiceInOneObjectIsNamedAndTheFirstStands) {
+    LogCapture log;
+    engine::TableErrors errors("t.json");
+    const nlohmann::json document = engine::ParseTable(R"({
+        "rows": [
+            {"name": "A", "size": 1},
+            {"name": "B", "size": 2, "name": "C", "look": {"tint": 1, "tint": {"deep": 2}}}
+        ],
+        "rows": []
+    })",
+                                                       errors);
+    ASSERT_TRUE(document.is_object());
+    ASSERT_EQ(document["rows"].size(), 2u);
+    EXPECT_EQ(document["rows"][1]["name"], "B");
+    EXPECT_EQ(document["rows"][1]["look"]["tint"], 1);
+    EXPECT_EQ(errors.count(), 3);
+    for (const char* said :
+         {"t.json: rows[1].name: is given twice in one object; the first one stands",
+          "t.json: rows[1].look.tint: is given twice in one object; the first "
+          "one stands",
+          "t.json: rows: is given twice in one object; the first one stands"}) {
+        EXPECT_TRUE(log.Contains(said)) << said;
+    }
+}
+
 TEST(TableReader, TheLogNeverEchoesUnprintableBytes) {
     test_support::TempFolder folder;
     ASSERT_TRUE(test_support::WriteFile(folder / "t.json", "{\"a\": \x01\x1b[31m\xff}"));
