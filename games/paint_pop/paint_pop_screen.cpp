@@ -157,7 +157,8 @@ void BuildCornerButtons(Object& uiRoot, PaintPop_Controller& controller, PaintPo
 
     engine::Button* open =
         core::AddButton(*layer, "BtnShop", pictures.disc, {0, 0}, glm::vec2(96.0f), 20, kShade);
-    core::PinToSafeArea(*open->target, glm::vec2(1.0f, 1.0f), glm::vec2(-70.0f, -370.0f));
+    // Across from the close button: lower down it stood in the row of the result windows' label.
+    core::PinToSafeArea(*open->target, glm::vec2(1.0f, 1.0f), glm::vec2(-70.0f, -150.0f));
     core::OnClick(*open, shop, [&shop] { shop.BtnOpenShop(); });
     core::AddPicture(open->gameObject(), "Palette", pictures.palette, {0, 2}, glm::vec2(76.0f), 21);
 }

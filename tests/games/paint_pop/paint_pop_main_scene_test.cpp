@@ -4,6 +4,8 @@
 // back, with time at normal speed even when the shop was left open.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/play_screen_api.h"
 #include "core/wallet_api.h"
 #include "engine/core/instance.h"
@@ -127,6 +129,52 @@ TEST(PaintPopInTheMainScene, TheSecondChancesVideoGoesOnWithTheSameDisk) {
     EXPECT_FALSE(game->gameOverWindowLose->activeInHierarchy());
     EXPECT_FALSE(game->secondChanceWindow->activeInHierarchy());
     EXPECT_EQ(game->disk->countColored(), 9);
+}
+
+// The win and lose windows' label spans the screen's width; no corner button may stand in its
+// row, where "Level 1 Passed" ran under the shop's palette.
+TEST(PaintPopInTheMainScene, TheResultLabelsRowIsClearOfTheCornerButtons) {
+    test_support::MainScene main;
+    ASSERT_TRUE(main.Open());
+    main.runner.RunFrames(10);
+    ASSERT_TRUE(main.OpenGamesList());
+    engine::World& world = main.world;
+    main.Tap(PixelOf(world, "UI Root", "PaintPop_BtnGame"));
+    main.runner.RunFrames(3);
+    auto* game = engine::Instance<PaintPop_Controller>::Get();
+    ASSERT_NE(game, nullptr);
+    const engine::Object* root = world.Find("PaintPop UI Root");
+    ASSERT_NE(root, nullptr);
+    auto rectOf = [root](const char* name) {
+        const engine::Object* object = root->Find(name);
+        const auto* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+        return widget ? std::optional(widget->uiRect()) : std::nullopt;
+    };
+    auto rowsMeet = [](const engine::UIRect& a, const engine::UIRect& b) {
+        return a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    ASSERT_TRUE(main.runner.RunUntil(
+        [&] { return game->state == PaintPop_Controller_State::S1_Game; }, 240));
+
+    struct Case {
+        bool win;
+        const char* label;
+    };
+    for (const Case& c : {Case{true, "WinLabel"}, Case{false, "Percent"}}) {
+        SCOPED_TRACE(c.label);
+        game->GameOver(c.win);
+        if (!c.win) game->SecondChanceDeclined();
+        main.runner.RunFrames(60);  // the win label's drop has settled
+        const auto label = rectOf(c.label);
+        ASSERT_TRUE(label.has_value());
+        for (const char* button : {"BtnShop", "BtnClose"}) {
+            const auto rect = rectOf(button);
+            ASSERT_TRUE(rect.has_value()) << button;
+            EXPECT_FALSE(rowsMeet(*label, *rect)) << button << " stands in the label's row";
+        }
+        game->BtnResetGame();
+        main.runner.RunFrames(3);
+    }
 }
 
 }  // namespace
