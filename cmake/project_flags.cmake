@@ -1,9 +1,20 @@
 # Warnings are errors on our own code only; third-party headers come in as SYSTEM.
 function(squish_project_flags target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # The fuzz build is clang's, for finding crashes; GCC's builds hold the code to its warnings.
+  if(NOT SQUISH_BUILD_FUZZERS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # GCC 12 at -O3 reports std::string concatenation as overlapping memcpy (GCC bug 105329).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  # On the phones' CPU every operation on four lanes (slime/vertex_lanes.h,
+  # engine/render/cloth_float4.h) must be one NEON instruction: GCC says when it has to split one
+  # into single floats, and here that fails the build. (On x86-64 without SSSE3 a few shuffles
+  # are split, so the check is arm64's.)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wvector-operation-performance)
   endif()
 endfunction()
 

@@ -10,6 +10,51 @@
 #include "engine/render/texture2d.h"
 
 namespace engine {
+namespace {
+
+// The decoder builds each Huffman table into room for 256 codes without checking that the
+// table's sixteen counts stay within it, so a crafted file writes past the tables (the fuzzer
+// found it). The tables are measured first, at every marker the decoder can reach: segments are
+// skipped by their lengths as the decoder skips them, and the coded picture data between them
+// byte by byte, as it looks for the next marker. The number of codes of the first table past
+// the room, or 0 when every table fits.
+size_t OversizedHuffmanTable(std::span<const uint8_t> data) {
+    constexpr size_t kCodesATableHolds = 256;
+    size_t at = 2;  // past the start-of-image marker
+    while (at + 1 < data.size()) {
+        const uint8_t marker = data[at + 1];
+        if (data[at] != 0xFF || marker == 0xFF) {
+            ++at;  // picture data, or a fill byte before a marker
+            continue;
+        }
+        if (marker == 0xD9) return 0;  // end of image
+        const bool standsAlone =
+            marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        if (standsAlone || at + 3 >= data.size()) {
+            at += 2;  // a stuffed byte or a restart; or a marker cut off, which the decoder refuses
+            continue;
+        }
+        const size_t length = (size_t{data[at + 2]} << 8) | data[at + 3];
+        if (marker == 0xC4) {
+            // Tables follow one another until the segment is used up; like the decoder, a table
+            // whose header runs past the segment reads on into what follows, and past the end
+            // of the data reads zeros.
+            size_t table = at + 4;
+            for (long left = static_cast<long>(length) - 2; left > 0 && table + 1 < data.size();) {
+                size_t codes = 0;
+                for (size_t i = 1; i <= 16 && table + i < data.size(); ++i)
+                    codes += data[table + i];
+                if (codes > kCodesATableHolds) return codes;
+                table += 17 + codes;
+                left -= static_cast<long>(17 + codes);
+            }
+        }
+        at += 2 + length;
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture2D> Texture2D::DecodeJpeg(std::span<const uint8_t> data) {
     // Every JPEG starts with its start-of-image marker; checking it keeps the decoder from
@@ -20,6 +65,11 @@ std::shared_ptr<Texture2D> Texture2D::DecodeJpeg(std::span<const uint8_t> data) 
     }
     if (data.size() > static_cast<size_t>(INT_MAX)) {
         log::Error("JPEG data of " + std::to_string(data.size()) + " bytes is too large; refused");
+        return nullptr;
+    }
+    if (const size_t codes = OversizedHuffmanTable(data)) {
+        log::Error("JPEG data has a Huffman table of " + std::to_string(codes) +
+                   " codes, past the 256 a table holds; refused");
         return nullptr;
     }
     const int size = static_cast<int>(data.size());

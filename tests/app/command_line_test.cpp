@@ -22,6 +22,20 @@ TEST(CommandLine, FramesOutsideWhatARunCanCountAreRefused) {
 }
 
 // These go through the program itself: what a person sees is its exit status and its words.
+// A count past the int the run keeps its frames in once wrapped to 0 and to 100 frames.
+TEST(CommandLine, TheProgramRefusesFramesPastWhatItCounts) {
+    for (const char* value : {"2147483648", "4294967396"}) {
+        SCOPED_TRACE(value);
+        test_support::ProgramRun run;
+        EXPECT_FALSE(run.Run({"--headless", "--frames", value}));
+        EXPECT_NE(run.output().find(std::string("--frames needs a whole number from 0 to "
+                                                "2147483647, not \"") +
+                                    value + "\""),
+                  std::string::npos)
+            << run.output();
+    }
+}
+
 TEST(CommandLine, AScriptThatIsAFolderIsAClearError) {
     test_support::ProgramRun run;
     const std::string folder = run.dataFolder().string();

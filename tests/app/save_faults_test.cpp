@@ -82,4 +82,19 @@ TEST(SaveFaults, ASaveThatCannotBeWrittenIsReportedOnceAMinuteAndTheLostChangesA
         << said;
 }
 
+// The player's settings file is there but is no file the program can read (a folder stands for
+// any unreadable file, as root reads through permissions): it is said, not taken for missing,
+// and the game starts on the shipped settings.
+TEST(SaveFaults, ASettingsFileThatCannotBeReadIsSaidAndTheGameStarts) {
+    test_support::ProgramRun run;
+    const std::filesystem::path settings = run.File("settings.json");
+    std::filesystem::create_directories(settings);
+    const test_support::ScopedEnvironment own("SQUISHBOX_SETTINGS", settings.string());
+    ASSERT_TRUE(run.Run({"--headless", "--frames", "3"}));
+    EXPECT_NE(run.output().find("settings.json\": cannot read the file"), std::string::npos)
+        << run.output();
+    EXPECT_NE(run.output().find("settings.json\": its values are ignored"), std::string::npos)
+        << run.output();
+}
+
 }  // namespace

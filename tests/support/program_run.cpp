@@ -37,7 +37,12 @@ ProgramRun::ProgramRun() : data_(folder_ / "data") {
         return ::testing::AssertionFailure()
                << "the program " << program << " is not built (build the squishbox target)";
     }
-    std::vector<std::string> words = {program.string()};
+    // A cross-built program runs under the emulator the build names (none on a native build).
+    std::vector<std::string> words;
+    if (const std::string emulator = SQUISH_PROGRAM_EMULATOR; !emulator.empty()) {
+        words.push_back(emulator);
+    }
+    words.push_back(program.string());
     if (passDataFolder) words.insert(words.end(), {"--data-dir", data_.string()});
     if (!script.empty()) {
         const std::filesystem::path file = File("input.script");

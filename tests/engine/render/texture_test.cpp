@@ -1,4 +1,5 @@
-// Texture pixels, sampling and PNG reading and writing, with the files that must be refused.
+// Texture pixels, sampling and PNG reading and writing, JPEG reading, with the files that must
+// be refused.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -77,6 +78,20 @@ TEST(TextureTest, PngWhosePictureStartsWithAnEmptyChunkIsRefused) {
     LogCapture log;
     EXPECT_EQ(Texture2D::DecodePng(png), nullptr);
     EXPECT_TRUE(log.Contains("PNG data starts its picture with an empty chunk; refused"));
+}
+
+// Found by the fuzzer: the JPEG decoder wrote a Huffman table of more than 256 codes past its
+// room. Here the table's counts say 200 codes of 8 bits and 100 of 9.
+TEST(TextureTest, JpegWithAHuffmanTableLargerThanItsRoomIsRefused) {
+    std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x3F, 0x00};  // 319 bytes long
+    const uint8_t counts[16] = {0, 0, 0, 0, 0, 0, 0, 200, 100};
+    jpeg.insert(jpeg.end(), std::begin(counts), std::end(counts));
+    jpeg.resize(jpeg.size() + 300, 0x01);  // the codes' values
+    jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+    LogCapture log;
+    EXPECT_EQ(Texture2D::DecodeJpeg(jpeg), nullptr);
+    EXPECT_TRUE(log.Contains(
+        "JPEG data has a Huffman table of 300 codes, past the 256 a table holds; refused"));
 }
 
 TEST(TextureTest, DataThatIsNoPngIsRefused) {
