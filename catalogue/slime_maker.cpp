@@ -18,6 +18,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_grid.h"
 
@@ -341,6 +342,8 @@ void SlimeMaker::LoadUserSlimes() {
         ReplaceShelfPieces(select->boards_parent.get(), select->select4_board, listed + 2);
         ReplaceShelfPieces(select->shadows_parent.get(), select->select4_shadow, listed + 2);
     }
+    // The shelf opens at its top row.
+    if (auto* scroll = shelf.GetComponentInParent<engine::ScrollView>()) scroll->ResetPosition();
 }
 
 void SlimeMaker::AddSlimeInSelect(int _texture, int _color, int _items, int _settings,

@@ -4,6 +4,7 @@
 #include "catalogue/zod_select.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/tweens.h"
 
@@ -20,6 +21,8 @@ void UserSlime::SetSlimeSettings(int texture, int color, int items, int settings
 void UserSlime::SetSlime(std::shared_ptr<engine::Sprite> picture, glm::vec4 colour,
                          std::shared_ptr<engine::Sprite> itemPicture, bool isNeedChangeColor,
                          const std::vector<glm::vec4>& tints) {
+    // A gradient shows only over the slime's own shape.
+    if (gradientSpriteUI && picture) gradientSpriteUI->mask = picture->texture();
     if (spriteUI) {
         spriteUI->sprite = std::move(picture);
         spriteUI->color = colour;

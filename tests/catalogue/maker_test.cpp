@@ -554,4 +554,31 @@ TEST_F(Maker, ThePagesFillTheirOptionsAndABoughtOptionRaisesTheVideoReward) {
     EXPECT_EQ(wallet->videoRewardAmount, before + 50);
 }
 
+TEST_F(Maker, EveryBasePictureGradientAndOptionPictureOfTheShippedListsLoads) {
+    engine::LogCapture log;
+    Open();
+    ASSERT_GT(select->BaseCountMode4(), 36);
+    for (int i = 0; i < select->BaseCountMode4(); ++i) {
+        EXPECT_NE(select->GetMaterialRirudWhiteMode4(i), nullptr) << "base " << i;
+        EXPECT_NE(select->GetSpriteRirudWhiteMode4(i), nullptr) << "base " << i;
+    }
+    ASSERT_FALSE(maker->S2_gradientsNames.empty());
+    for (int g = 0; g < static_cast<int>(maker->S2_gradientsNames.size()); ++g) {
+        EXPECT_NE(maker->GetS2Gradient(g), nullptr) << "gradient " << g;
+    }
+    for (const auto* stage : {&maker->tabs_textures, &maker->tabs_colors, &maker->tabs_items}) {
+        for (const auto& tab : *stage) {
+            tab->TabSetActive(true);
+            const catalogue::Optim_Make& page = *tab->optim_Make;
+            for (size_t i = 0; i < page.info.size(); ++i) {
+                EXPECT_NE(page.sceneObjects[i]->ui2dSprite->sprite, nullptr)
+                    << page.categoryName << " option " << page.info[i].NUM;
+            }
+            tab->TabSetActive(false);
+        }
+    }
+    EXPECT_FALSE(log.ContainsPart("missing")) << "no path of the lists is missing";
+    EXPECT_FALSE(log.ContainsPart("there is no")) << "no number of the lists is unknown";
+}
+
 }  // namespace
