@@ -36,6 +36,11 @@ void Optim_Make::Load() {
         FillButton(*button, info[i]);
         FillValues(*button, info[i]);
         const OptimItemInfo_Make& d = info[i];
+        // Decorations are white pictures the game tints; on the white frame they take an ink.
+        if (button->ui2dSprite) {
+            button->ui2dSprite->color =
+                IsDecoration(d.type) && d.NUM != -1 ? kDecorationInk : glm::vec4(1);
+        }
         if (IsDecoration(d.type) && d.customPath.empty() && button->ui2dSprite) {
             const int itemsNum = d.type == Mode4_TypeBtn::Item_3d ? d.NUM + 100 : d.NUM;
             button->ui2dSprite->sprite = d.NUM == -1

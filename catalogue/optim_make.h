@@ -2,6 +2,7 @@
 // The loader of a maker page: its buttons carry Mode4_Button. A base shows its picture, a colour
 // its swatch, a gradient its picture (each by name in the page's folder), and a decoration the
 // picture the decorations' tables give it; the "none" decoration shows a cross.
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "catalogue/maker_table.h"
@@ -20,6 +21,7 @@ public:
 class Optim_Make final : public Optim_Par {
 public:
     static constexpr const char* kNoDecorationPicture = "UI/icon_close";
+    static constexpr glm::vec4 kDecorationInk{0.6f, 0.45f, 0.88f, 1};
 
     std::vector<OptimItemInfo_Make> info;
 

@@ -226,8 +226,9 @@ void SlimeMaker::NextStage() {
             break;
         case StageMaking::S2_ChangeColor:
             stage = StageMaking::S3_AddObjects;
-            ChangeTab_Items(0);
+            // Shown first, so the page lays out and scrolls to its top as it fills.
             ShowStageOptions(S3_container);
+            ChangeTab_Items(0);
             if (core::MakerSlimeApi* maker = outside::MakerSlime()) maker->SetOpaque();
             break;
         case StageMaking::S3_AddObjects:
