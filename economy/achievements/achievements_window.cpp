@@ -33,7 +33,8 @@ void BuildEntry(engine::Object& root) {
     auto* achieve = root.AddComponent<Achieve>();
     AddPicture(root, "Back", "panel_dark", {0, 0}, kEntrySize, 3);
     achieve->icon = AddPicture(root, "Icon", "icon_star", {-230, 0}, {96, 96}, 4);
-    achieve->label = AddText(root, "Label", "", {-30, 38}, {300, 50}, 28, 4, glm::vec4(1));
+    // One line high: a long name with its progress is made smaller rather than broken in two.
+    achieve->label = AddText(root, "Label", "", {-30, 40}, {300, 34}, 28, 4, glm::vec4(1));
 
     engine::SpriteWidget* bar = AddPicture(root, "Bar", "button_grey", {-30, -6}, {300, 26}, 4);
     engine::SpriteWidget* fill =

@@ -77,9 +77,12 @@ void BuildControls(Object& screen, HelixGame& game, const HelixArt& art) {
         glm::vec2(260.0f, 92.0f), glm::vec4(kInk.r, kInk.g, kInk.b, 0.75f), art.panel, game,
         [&game] { game.BtnOpenSelect(); });
     core::PinToSafeArea(*choose->target, glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 210.0f));
+    // White on a dark backing: it stays readable over the tower and on the darkest theme.
+    core::AddPicture(choose->gameObject(), "HintBack", art.panel, {0, 100},
+                     glm::vec2(440.0f, 60.0f), 10, glm::vec4(0.08f, 0.06f, 0.16f, 0.6f));
     core::AddText(choose->gameObject(), "Hint",
-                  minigame::outside::Text("Helix_DragHint", "Drag to turn the tower"), {0, 100},
-                  glm::vec2(600.0f, 50.0f), 34.0f, 11, glm::vec4(kInk.r, kInk.g, kInk.b, 0.8f));
+                  minigame::outside::Text("Helix_DragHint", "Drag to turn the tower"), {0, 102},
+                  glm::vec2(400.0f, 44.0f), 32.0f, 11, glm::vec4(1.0f));
     game.btnOpenSelect = &choose->gameObject();
 }
 

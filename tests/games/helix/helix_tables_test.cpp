@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "games/helix/helix_art.h"
 #include "tests/support/files.h"
@@ -13,6 +16,20 @@ namespace {
 
 std::filesystem::path Shipped(const char* name) {
     return test_support::SourcePath(std::string("assets/data/") + name);
+}
+
+// Relative luminance of an sRGB colour and the contrast ratio of two, as the web's accessibility
+// guidelines define them.
+double Luminance(glm::vec4 c) {
+    auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double ContrastRatio(glm::vec4 a, glm::vec4 b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The text as a table file of the given name, in a folder of its own.
@@ -111,6 +128,23 @@ TEST(HelixTables, ABrokenThemeOrBallIsLeftOutAndTheRestKept) {
     EXPECT_TRUE(log.Contains(
         "helix_balls.json: items[0].unlockLevel: must be 0: the first ball is always open; "
         "using 0"));
+}
+
+TEST(HelixThemes, TheDeadlySectorsOfEveryThemeStandClearOfTheSafeOnes) {
+    // The ratio helper against the guidelines' own figures: black on white is 21 : 1, and
+    // #767676 is the lightest grey that keeps 4.5 : 1 on white (4.54).
+    EXPECT_NEAR(ContrastRatio(glm::vec4(1), glm::vec4(0, 0, 0, 1)), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(glm::vec4(118 / 255.0f, 118 / 255.0f, 118 / 255.0f, 1), glm::vec4(1)),
+                4.54, 0.01);
+
+    // 4.5 : 1, what the guidelines ask of body text: a deadly sector reads as one at a glance.
+    constexpr double kClearContrast = 4.5;
+    const std::vector<ThemeColors> themes = LoadThemeTable(Shipped(kThemeTableFile));
+    ASSERT_EQ(themes.size(), 7u) << "every shipped theme read";
+    for (const ThemeColors& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        EXPECT_GE(ContrastRatio(theme.basic, theme.death), kClearContrast);
+    }
 }
 
 }  // namespace
