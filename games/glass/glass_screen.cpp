@@ -42,32 +42,33 @@ Object* Panel(Object& parent, const std::string& name, int depth, bool modal) {
 engine::Button* RoundButton(Object& parent, const std::string& name, const std::string& colour,
                             glm::vec2 relative, glm::vec2 offset, HG_Controller& owner,
                             std::function<void()> onClick) {
-    engine::Button* button =
-        kit::AddButton(parent, name, "button_" + colour, {0, 0}, {112, 112}, 2);
+    engine::Button* button = kit::AddButton(parent, name, "button_" + colour, {0, 0}, {84, 84}, 2);
     kit::PinToSafeArea(*button->target, relative, offset);
     kit::OnClick(*button, owner, std::move(onClick));
     return button;
 }
 
-// Under the coin and crystal bar, which stays on screen over the game.
+// The strip above the pipes, which every level hangs at the same height but anywhere across:
+// the hint and retry buttons beside the coin and crystal counters (the bar's video buttons are
+// put away over a game), the close button, the level and the ink bar in the row under them.
 void BuildTopStrip(Object& screen, HG_Controller& controller, HG_Draw& draw) {
-    engine::Button* close = RoundButton(screen, "BtnClose", "pink", {0, 1}, {78, -150}, controller,
+    engine::Button* close = RoundButton(screen, "BtnClose", "pink", {0, 1}, {58, -148}, controller,
                                         [&controller] { controller.BtnClose(); });
-    kit::AddPicture(close->gameObject(), "Icon", "icon_close", {0, 4}, {60, 60}, 3);
+    kit::AddPicture(close->gameObject(), "Icon", "icon_close", {0, 3}, {46, 46}, 3);
 
-    engine::Button* retry = RoundButton(screen, "BtnReset", "blue", {1, 1}, {-78, -150}, controller,
+    engine::Button* retry = RoundButton(screen, "BtnReset", "blue", {1, 1}, {-58, -60}, controller,
                                         [&controller] { controller.BtnReset(); });
-    kit::AddText(retry->gameObject(), "Icon", "\u21bb", {0, 6}, {90, 90}, 64, 3, glm::vec4(1));
+    kit::AddText(retry->gameObject(), "Icon", "\u21bb", {0, 4}, {70, 70}, 48, 3, glm::vec4(1));
 
-    engine::Button* hint = RoundButton(screen, "BtnHint", "green", {1, 1}, {-206, -150}, controller,
+    engine::Button* hint = RoundButton(screen, "BtnHint", "green", {1, 1}, {-158, -60}, controller,
                                        [&controller] { controller.BtnHint(); });
-    kit::AddText(hint->gameObject(), "Icon", "?", {0, 6}, {90, 90}, 60, 3, glm::vec4(1));
+    kit::AddText(hint->gameObject(), "Icon", "?", {0, 4}, {70, 70}, 46, 3, glm::vec4(1));
     engine::SpriteWidget* badge =
-        kit::AddPicture(hint->gameObject(), "Count", "button_orange", {40, 40}, {52, 52}, 4);
+        kit::AddPicture(hint->gameObject(), "Count", "button_orange", {30, -28}, {40, 40}, 4);
     controller.countHintsUI =
-        kit::AddText(badge->gameObject(), "Text", "2", {0, 2}, {44, 40}, 30, 5, glm::vec4(1));
+        kit::AddText(badge->gameObject(), "Text", "2", {0, 2}, {34, 32}, 24, 5, glm::vec4(1));
     controller.hintVideoIcon =
-        &kit::AddPicture(hint->gameObject(), "Video", "icon_video", {40, 40}, {52, 52}, 4)
+        &kit::AddPicture(hint->gameObject(), "Video", "icon_video", {30, -28}, {40, 40}, 4)
              ->gameObject();
     controller.btnHint = &hint->gameObject();
     auto* hintVideo = hint->gameObject().AddComponent<HG_TBI>();
@@ -77,25 +78,25 @@ void BuildTopStrip(Object& screen, HG_Controller& controller, HG_Draw& draw) {
     hintVideo->available = true;
     controller.hintTBI = hintVideo;
 
-    engine::Label* level = kit::AddText(screen, "Level", "1", {0, 0}, {240, 80}, 56, 2, kInk);
-    kit::PinToSafeArea(*level, {0.5f, 1}, {0, -140});
+    engine::Label* level = kit::AddText(screen, "Level", "1", {0, 0}, {160, 64}, 52, 2, kInk);
+    kit::PinToSafeArea(*level, {0.5f, 1}, {0, -144});
     controller.currentLevelLabelUI = level;
 
-    // The ink bar: how much line is left to draw, right of the pipe the drops come from.
+    // The ink bar: how much line is left to draw.
     engine::SpriteWidget* back =
-        kit::AddPicture(screen, "InkBar", "panel_dark", {0, 0}, {260, 40}, 1);
-    kit::PinToSafeArea(*back, {0.5f, 1}, {70, -226});
+        kit::AddPicture(screen, "InkBar", "panel_dark", {0, 0}, {170, 36}, 1);
+    kit::PinToSafeArea(*back, {1, 1}, {-200, -142});
     auto* fill = back->gameObject().CreateChild("Fill")->AddComponent<engine::SpriteWidget>();
     fill->sprite = engine::Sprite::White();
     fill->type = engine::SpriteDrawType::Filled;
     fill->fillDirection = engine::FillDirection::Horizontal;
-    fill->size = {240, 22};
+    fill->size = {140, 20};
     fill->color = glm::vec4(0.45f, 0.36f, 0.8f, 1);
     fill->depth = 2;
     draw.distanceBar = fill;
     engine::Label* percent =
-        kit::AddText(screen, "InkPercent", "100%", {0, 0}, {120, 44}, 34, 2, kInk);
-    kit::PinToSafeArea(*percent, {0.5f, 1}, {270, -226});
+        kit::AddText(screen, "InkPercent", "100%", {0, 0}, {86, 40}, 30, 2, kInk);
+    kit::PinToSafeArea(*percent, {1, 1}, {-64, -142});
     draw.percentLabel = percent;
 }
 
