@@ -383,19 +383,24 @@ std::shared_ptr<SRArt> MakeSRArt(const LooksTable& looks, const RulesTable& rule
         art->ballPictures[model] = Picture("SRBall_" + model, 128, BallPictureShape(model));
     }
 
-    art->disc = Picture("SRDisc", 128, [](glm::vec2 p) { return Circle(p, {0, 0}, 0.96f); });
+    art->disc = MakeSRButtonPictures().disc;
     art->ring = Picture("SRRing", 128,
                         [](glm::vec2 p) { return std::abs(glm::length(p) - 0.88f) - 0.08f; });
     art->hand = Picture("SRHand", 128, Hand);
-    // One hoop, three of them in the ball colours on the games-menu button.
-    art->hoopIcon = Picture("SRHoopIcon", 64,
-                            [](glm::vec2 p) { return std::abs(glm::length(p) - 0.72f) - 0.22f; });
     for (uint64_t seed = 21; seed <= 23; ++seed) {
         art->blots.push_back(Picture("SRBlot_" + std::to_string(seed), 128, Splat(seed)));
     }
     art->particle->SetTexture(engine::Material::kMainTex, art->disc->texture());
     art->trail->SetTexture(engine::Material::kMainTex, art->disc->texture());
     return art;
+}
+
+SRButtonPictures MakeSRButtonPictures() {
+    SRButtonPictures pictures;
+    pictures.disc = Picture("SRDisc", 128, [](glm::vec2 p) { return Circle(p, {0, 0}, 0.96f); });
+    pictures.hoopIcon = Picture(
+        "SRHoopIcon", 64, [](glm::vec2 p) { return std::abs(glm::length(p) - 0.72f) - 0.22f; });
+    return pictures;
 }
 
 }  // namespace sr

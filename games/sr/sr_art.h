@@ -61,7 +61,6 @@ struct SRArt {
     std::shared_ptr<engine::Sprite> disc;
     std::shared_ptr<engine::Sprite> ring;
     std::shared_ptr<engine::Sprite> hand;
-    std::shared_ptr<engine::Sprite> hoopIcon;  // the games-menu button's picture, three times
     std::vector<std::shared_ptr<engine::Sprite>> blots;
     std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> ballPictures;
     std::vector<std::shared_ptr<engine::Sprite>> roadPictures;  // one per look
@@ -70,6 +69,14 @@ struct SRArt {
 // The ball models and road patterns the art can make.
 const std::vector<std::string>& BallModelNames();
 const std::vector<std::string>& RoadPatternNames();
+
+// What the games-menu button shows: it shows before the game opens, so it is made at once and
+// the art can wait.
+struct SRButtonPictures {
+    std::shared_ptr<engine::Sprite> disc;
+    std::shared_ptr<engine::Sprite> hoopIcon;  // three of them, in the ball colours
+};
+SRButtonPictures MakeSRButtonPictures();
 
 // The looks table gives the colours, the road looks on sale and the balls; the rules table the
 // target's rewards, whose bounds size its zones.

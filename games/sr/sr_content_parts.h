@@ -1,10 +1,11 @@
 #pragma once
-// What the SR builders share: the tables read at registration, the art made for the world and
-// each template's back edge, kept as one resource so every builder of the world finds the same
-// set.
+// What the SR builders share: the tables read at registration, the art made for the world when
+// the game first opens and the button's pictures, kept as one resource so every builder of the
+// world finds the same set.
 #include <memory>
 #include <vector>
 
+#include "games/common/made_on_first_use.h"
 #include "games/sr/sr_art.h"
 #include "games/sr/sr_tables.h"
 
@@ -22,9 +23,8 @@ struct SRContent {
     RulesTable rules;
     LevelsTable levels;
     LooksTable looks;
-    std::shared_ptr<SRArt> art;
-    std::vector<SR_RoadGenerator_VertexInfo> segmentVertices;
-    std::vector<SR_RoadGenerator_VertexInfo> rampVertices;
+    minigame::MadeOnFirstUse<SRArt> art;
+    SRButtonPictures button;
 };
 
 inline constexpr const char* kContentResource = "SR/Content";

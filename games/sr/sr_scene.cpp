@@ -60,8 +60,8 @@ engine::AnimationCurve JumpCurve() {
 
 // The camera's rail runs over the road's centre line; the camera looks up the rail this far
 // behind the ball.
-const glm::vec3 kRailOverRoad{0.0f, 0.62f, 0.0f};
-const glm::vec3 kRailBehindBall{0.0f, 0.0f, -1.05f};
+const glm::vec3 kRailOverRoad{0.0f, 0.9f, 0.0f};
+const glm::vec3 kRailBehindBall{0.0f, 0.0f, -1.1f};
 
 std::vector<SR_CubesGenerator_Settings> CubeSettings() {
     return {{{-1.4f, -0.55f, 0.0f}, glm::vec3(0.3f), {0.4f, 0.3f, 1.8f}},
@@ -187,8 +187,8 @@ SR_RoadGenerator* BuildGenerator(Object& controller, const SRContent& content) {
     generator->ringBallTemplate = kRingBallTemplate;
     generator->ringSelectorTemplate = kRingSelectorTemplate;
     generator->ringCoinTemplate = kRingCoinTemplate;
-    generator->segmentVerticesInfo = content.segmentVertices;
-    generator->rampVerticesInfo = content.rampVertices;
+    generator->segmentVerticesInfo = road_core::CalculateVertexInfo(art.segment->vertices());
+    generator->rampVerticesInfo = road_core::CalculateVertexInfo(art.ramp->vertices());
     generator->mats = art.roadMats;
     generator->cameraPositionsOffset = kRailOverRoad;
     generator->generateNextRoadSqrDistance = content.rules.generateNextRoadSqrDistance;
@@ -301,9 +301,9 @@ void RegisterSR(engine::World& world, const std::filesystem::path& dataFolder,
     content->levels = LoadLevelsTable(dataFolder / kLevelsTableFile, content->rules);
     content->looks =
         LoadLooksTable(dataFolder / kLooksTableFile, BallModelNames(), RoadPatternNames());
-    content->art = MakeSRArt(content->looks, content->rules);
-    content->segmentVertices = road_core::CalculateVertexInfo(content->art->segment->vertices());
-    content->rampVertices = road_core::CalculateVertexInfo(content->art->ramp->vertices());
+    content->art = minigame::MadeOnFirstUse<SRArt>(
+        [looks = content->looks, rules = content->rules] { return MakeSRArt(looks, rules); });
+    content->button = MakeSRButtonPictures();
     world.resources().Add<SRContent>(kContentResource, content);
     RegisterSRTemplates(world, content);
     world.scenes().Register(kSRScene, -1, [servicesWhenAlone](engine::World& w, engine::Scene&) {
@@ -315,14 +315,14 @@ engine::Object* BuildSRButton(engine::World& world, engine::Object& uiRoot) {
     const std::shared_ptr<const SRContent> content = ContentOf(world);
     if (!content) return nullptr;
     engine::Button* button =
-        core::AddButton(uiRoot, kSRButton, content->art->disc, {0, 0}, glm::vec2(124.0f), 20,
+        core::AddButton(uiRoot, kSRButton, content->button.disc, {0, 0}, glm::vec2(124.0f), 20,
                         glm::vec4(0.2f, 0.23f, 0.38f, 1.0f));
     core::PinToSafeArea(*button->target, glm::vec2(1.0f, 0.0f), glm::vec2(-90.0f, 520.0f));
     Object& face = button->gameObject();
     face.AddComponent<minigame::MiniGameButton>()->scene = kSRScene;
     // Three hoops in three of the ball colours, the middle one in front.
     for (const int lane : {0, 2, 1}) {
-        core::AddPicture(face, "Hoop" + std::to_string(lane), content->art->hoopIcon,
+        core::AddPicture(face, "Hoop" + std::to_string(lane), content->button.hoopIcon,
                          {-30 + 30 * lane, 6}, glm::vec2(40.0f), 21 + (lane == 1 ? 1 : 0),
                          content->looks.colors[static_cast<size_t>(lane)].material);
     }

@@ -63,7 +63,7 @@ void BuildSegment(Object& root, const SRContent& content, bool ramp) {
     part->offsets_X_For4Colors = content.rules.offsets_X_For4Colors;
     part->mf = root.GetComponent<engine::MeshFilter>();
     part->mr = renderer;
-    part->verticesInfo = ramp ? content.rampVertices : content.segmentVertices;
+    part->CalculateVertexInfo();
 }
 
 SR_Ring* BuildRingBase(Object& root, SR_Ring_Type type) {
@@ -218,19 +218,19 @@ engine::ParticleSystem* AddBurst(engine::Object& object, const SRArt& art, bool 
 
 void RegisterSRTemplates(engine::World& world, const std::shared_ptr<const SRContent>& content) {
     engine::Resources& resources = world.resources();
-    const std::shared_ptr<const SRArt> art = content->art;
     resources.RegisterTemplate(kSegmentTemplate,
                                [content](Object& root) { BuildSegment(root, *content, false); });
     resources.RegisterTemplate(kRampTemplate,
                                [content](Object& root) { BuildSegment(root, *content, true); });
     resources.RegisterTemplate(kRingBallTemplate,
-                               [art](Object& root) { BuildRingBall(root, *art); });
+                               [content](Object& root) { BuildRingBall(root, *content->art); });
     resources.RegisterTemplate(kRingSelectorTemplate,
-                               [art](Object& root) { BuildRingSelector(root, *art); });
+                               [content](Object& root) { BuildRingSelector(root, *content->art); });
     resources.RegisterTemplate(kRingCoinTemplate,
-                               [art](Object& root) { BuildRingCoin(root, *art); });
-    resources.RegisterTemplate(kCubeTemplate,
-                               [art](Object& root) { AddMesh(root, art->cube, art->cubes); });
+                               [content](Object& root) { BuildRingCoin(root, *content->art); });
+    resources.RegisterTemplate(kCubeTemplate, [content](Object& root) {
+        AddMesh(root, content->art->cube, content->art->cubes);
+    });
     resources.RegisterTemplate(kTargetTemplate,
                                [content](Object& root) { BuildTarget(root, *content); });
     resources.RegisterTemplate(kRewardTemplate, [](Object& root) {
@@ -243,9 +243,9 @@ void RegisterSRTemplates(engine::World& world, const std::shared_ptr<const SRCon
                     glm::vec2(560.0f, 100.0f));
     });
     resources.RegisterTemplate(kRingBurstTemplate,
-                               [art](Object& root) { BuildRingBurst(root, *art); });
+                               [content](Object& root) { BuildRingBurst(root, *content->art); });
     resources.RegisterTemplate(kLossBurstTemplate,
-                               [art](Object& root) { BuildLossBurst(root, *art); });
+                               [content](Object& root) { BuildLossBurst(root, *content->art); });
 }
 
 }  // namespace sr

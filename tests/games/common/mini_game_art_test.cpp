@@ -16,6 +16,8 @@
 #include "games/slime_hit/slime_hit_content.h"
 #include "games/slime_road/radaz_ezuv_content.h"
 #include "games/slime_road/radaz_ezuv_content_parts.h"
+#include "games/sr/sr_content.h"
+#include "games/sr/sr_content_parts.h"
 #include "tests/support/main_scene.h"
 
 namespace games_testing {
@@ -48,6 +50,7 @@ const std::vector<GameArt>& GamesWithScenes() {
         {slime_road::kRadazEzuvScene, slime_road::kRadazEzuvButton,
          MadeArtOf(slime_road::ContentOf)},
         {paint_pop::kPaintPopScene, "PaintPop_BtnGame", MadeArtOf(paint_pop::ContentOf)},
+        {sr::kSRScene, sr::kSRButton, MadeArtOf(sr::ContentOf)},
     };
     return games;
 }
