@@ -67,6 +67,9 @@ TEST(SrMainScene, TheCardOpensTheGameOnceALevelIsWonAndTheCloseControlPutsEveryt
     EXPECT_EQ(economy::TimeCounter::Instance()->type, core::TimeCounterType::InSRGame);
     EXPECT_TRUE(game->closeButton->activeSelf()) << "over the main scene it can be left";
     EXPECT_FALSE(game->is_Debug_ImmortalBall);
+    // Each attempt reports the level it plays to the achievements.
+    const char* reached = "achieve_level_SR_LevelReached";
+    EXPECT_FLOAT_EQ(world.store().GetFloat(reached), 1.0f);
 
     // A level played by reading the road: it pays what the rules say and one crystal.
     const int coins = core::WalletApi::Instance()->GetCurrency();
@@ -82,6 +85,7 @@ TEST(SrMainScene, TheCardOpensTheGameOnceALevelIsWonAndTheCloseControlPutsEveryt
     main.Tap(PixelOf(world, game->gameOverWindowWin->Find("Continue"), "SR UI Root"));
     EXPECT_EQ(game->state, State::S0_None);
     EXPECT_EQ(game->currentLevel, 2);
+    EXPECT_FLOAT_EQ(world.store().GetFloat(reached), 2.0f);
     main.Tap(PixelOf(world, game->closeButton.get(), "SR UI Root"));
     main.runner.RunFrames(2);
     EXPECT_EQ(ScenesNamed(world, kSRScene), 0u);
