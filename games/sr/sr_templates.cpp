@@ -13,9 +13,10 @@
 #include "engine/ui/tweens.h"
 #include "games/common/blot.h"
 #include "games/sr/sr_content_parts.h"
-#include "games/sr/sr_effects.h"
 #include "games/sr/sr_part.h"
+#include "games/sr/sr_particle_ring_take.h"
 #include "games/sr/sr_random_rotation.h"
+#include "games/sr/sr_reward.h"
 #include "games/sr/sr_ring.h"
 #include "games/sr/sr_target.h"
 

@@ -1,17 +1,13 @@
 #pragma once
-// The small effects of the game: the floating reward label ("Great!  +7") and the burst of
-// particles where a Ball ring was passed or the ball was lost.
+// The floating reward label ("Great!  +7") of a ring or the target, in the colour of what paid.
 #include <glm/vec4.hpp>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
 namespace engine {
 class Label;
-class ParticleSystem;
 class TweenPosition;
 }  // namespace engine
 
@@ -31,15 +27,6 @@ public:
     void ChangeColor(const glm::vec4& color);
     // The end of its animation: the label goes.
     void EndTween();
-};
-
-class SR_ParticleRingTake : public engine::Component {
-public:
-    std::vector<engine::Handle<engine::ParticleSystem>> particleSystems;
-
-    // System i takes colour i, for as many as both have.
-    void SetColor(std::span<const glm::vec4> colors);
-    void SetColor(const glm::vec4& color);
 };
 
 }  // namespace sr

@@ -1,7 +1,6 @@
-#include "games/sr/sr_effects.h"
+#include "games/sr/sr_reward.h"
 
 #include "engine/core/world.h"
-#include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 
@@ -27,19 +26,6 @@ void SR_Reward::ChangeColor(const glm::vec4& color) {
 
 void SR_Reward::EndTween() {
     world().Destroy(&gameObject());
-}
-
-void SR_ParticleRingTake::SetColor(std::span<const glm::vec4> colors) {
-    for (size_t i = 0; i < particleSystems.size() && i < colors.size(); ++i) {
-        if (particleSystems[i])
-            particleSystems[i]->main.startColor = engine::MinMaxGradient(colors[i]);
-    }
-}
-
-void SR_ParticleRingTake::SetColor(const glm::vec4& color) {
-    for (const engine::Handle<engine::ParticleSystem>& system : particleSystems) {
-        if (system) system->main.startColor = engine::MinMaxGradient(color);
-    }
 }
 
 }  // namespace sr
