@@ -297,6 +297,10 @@ void ZodGame::ChangeColorRirud(glm::vec4 color) {
     auto* renderer = activeGameItem->GetComponent<engine::SkinnedMeshRenderer>();
     if (engine::Material* material = renderer ? renderer->material() : nullptr) {
         material->SetColor(engine::Material::kColor, {color.r, color.g, color.b, kSlimeAlpha});
+        // The glow at the edge goes with the new colour, lighter, so a slime of any colour keeps
+        // its rim light instead of the old colour's.
+        material->SetColor("_RimColor",
+                           {glm::mix(glm::vec3(color), glm::vec3(1), kRimLightening), 1});
     }
 }
 

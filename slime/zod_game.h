@@ -42,6 +42,8 @@ public:
     static constexpr int kSaveEveryFrames = 100;
     // A picked colour keeps the slime see-through.
     static constexpr float kSlimeAlpha = 0.78f;
+    // How far toward white the rim light of a picked colour is.
+    static constexpr float kRimLightening = 0.55f;
     // The stiffness panel's sliders run from 0 to 1 over these spans. The spring's span lies above
     // the stiffest kind of the table (70), so every kind shows where it stands and can be made
     // stiffer, and a slider moved back to where it started gives the kind's own value again.

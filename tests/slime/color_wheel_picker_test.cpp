@@ -1,5 +1,5 @@
-// The colour wheel: a pick on the painted wheel recolours the slime at alpha 0.78; picks on the
-// transparent corners or beyond the picture change nothing.
+// The colour wheel: a pick on the painted wheel recolours the slime at alpha 0.78, its rim light
+// with it; picks on the transparent corners or beyond the picture change nothing.
 #include "slime/color_wheel_picker.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,11 @@ TEST_F(PlayScreenFixture, TheColourWheelRecoloursOnlyFromItsPaintedPixels) {
     EXPECT_GT(after.r, 0.95f);
     EXPECT_LT(after.g, 0.4f);
     EXPECT_EQ(glm::vec3(picker->colorIcon->color), glm::vec3(after));
+    // The rim light follows the colour: each channel 55 % of the way to white.
+    const glm::vec4 rim = material->GetColor("_RimColor");
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(rim[c], after[c] + (1 - after[c]) * 0.55f, 1e-5f);
+    EXPECT_GT(rim.r, 0.97f);
+    EXPECT_LT(rim.g, 0.73f) << "a red slime's rim is a light red, not the old pink";
 }
 
 }  // namespace
