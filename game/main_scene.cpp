@@ -6,11 +6,13 @@
 #include "catalogue/loading_screen.h"
 #include "catalogue/maker_scene.h"
 #include "catalogue/selection_scene.h"
+#include "catalogue/zod_select.h"
 #include "core/language_texts.h"
 #include "core/ui_kit.h"
 #include "economy/achievements/achieve_manager.h"
 #include "economy/bonus/bonus_panel_ui.h"
 #include "economy/custom_currency_li.h"
+#include "economy/promo_codes/promo_code_controller.h"
 #include "economy/rewarded_video_controller.h"
 #include "economy/ui/economy_ui.h"
 #include "engine/core/log.h"
@@ -45,6 +47,7 @@ constexpr int kLoadingPanelDepth = 1000;
 // the safe area, under the coin counter.
 constexpr int kPlayScreenPanelDepth = 40;
 constexpr glm::vec2 kBonusButtonFromCorner{115, -150};
+constexpr glm::vec2 kPromoButtonFromCorner{135, -150};
 
 // Survives scene loads, so a load started from the main scene keeps its caption on screen.
 void BuildLoadingScreen(engine::World& world) {
@@ -93,6 +96,26 @@ void BuildBonus(engine::World& world, engine::Object& ui, slime::ZodGame& playSc
     playScreen.screenUi.push_back(layer);
 }
 
+// The selection screen's way to the promo window (the bonus panel has one too), under the coin
+// counter where the play screen has its bonus button; it goes with the selection screen.
+void BuildPromoButton(engine::Object& ui, catalogue::ZodSelect& select) {
+    engine::Object* promoObject = ui.Find("PromoCodes");
+    if (!select.selectContainer || !promoObject) return;
+    auto* codes = promoObject->GetComponent<economy::PromoCodes::PromoCodeController>();
+    if (!codes) return;
+    engine::Button* button =
+        core::AddButton(*select.selectContainer, "BtnPromo", "button_blue", {0, 0}, {230, 84}, 2);
+    core::PinToSafeArea(*button->gameObject().GetComponent<engine::Widget>(), {0, 1},
+                        kPromoButtonFromCorner);
+    // Where the anchors put it on the default screen, so it is right from its first frame.
+    button->transform().SetLocalPosition(
+        {kPromoButtonFromCorner.x - 360, kUiHeight / 2 + kPromoButtonFromCorner.y, 0});
+    core::AddPicture(button->gameObject(), "Icon", "icon_ticket", {-78, 4}, {52, 52}, 3);
+    core::AddText(button->gameObject(), "Caption", core::TextOr("Promo_Button", "Promo code"),
+                  {26, 4}, {160, 56}, 26, 3, glm::vec4(1));
+    core::OnClick(*button, *codes, [codes] { codes->OpenPromoWindow(); });
+}
+
 // The play screen's speaker switches every sound of the game, remembered between runs; the touch
 // sounds' panel waits while it is off.
 void BuildSoundSwitch(engine::World& world, slime::ZodGame& playScreen) {
@@ -132,6 +155,7 @@ void BuildSelection(engine::World& world, engine::Object& ui,
     }
     const catalogue::SelectionScreen screen =
         catalogue::BuildSelectionScreen(world, ui, *table, options);
+    BuildPromoButton(ui, *screen.select);
     std::vector<catalogue::LockCategory> categories = screen.lockCategories;
     if (const auto maker = MakerOf(world)) {
         catalogue::MakerScreen made =
