@@ -1,12 +1,14 @@
 // One whole headless frame of the main scene on the play screen: the 16,000-vertex slime
 // squished by four fingers, the touch coins, floating pickups and decorations, the bonus stars
-// and the UI, as World::Step runs them. The goal is a median under 1 ms.
+// and the UI, as World::Step runs them. The goal is a median under 1 ms and no allocation in a
+// steady frame.
 #include <benchmark/benchmark.h>
 
 #include <glm/glm.hpp>
 #include <memory>
 
 #include "bench/frame_times.h"
+#include "catalogue/zod_select.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_mixer.h"
 #include "engine/core/world.h"
@@ -30,6 +32,14 @@ void BM_PlayScreenFrame(benchmark::State& state) {
     game::RegisterScenes(world);
     world.scenes().LoadSceneNow(game::kMainScene);
     platform::HeadlessRunner runner(world);
+    runner.RunFrames(1);
+    // The program opens on the selection screen; the play screen opens on the slime picked there.
+    catalogue::ZodSelect* select = catalogue::ZodSelect::Instance();
+    if (!select) {
+        state.SkipWithError("the main scene has no selection screen");
+        return;
+    }
+    select->LoadGame();
     runner.RunFrames(5);
     auto* items = slime::SwimmingObjectsController::Instance();
     items->SetItem(0, false);

@@ -134,18 +134,20 @@ void BM_SlimeFrame(benchmark::State& state) {
         return std::chrono::duration<double>(to - from).count();
     };
     for (auto _ : state) {
+        const uint64_t allocationsBefore = bench::AllocationsSoFar();
         const auto a = Clock::now();
         slime.RunDeformer();
         const auto b = Clock::now();
         slime.RunCloth();
         const auto c = Clock::now();
+        const uint64_t allocations = bench::AllocationsSoFar() - allocationsBefore;
         slime.Copy();
         const auto d = Clock::now();
         deformerSeconds += seconds(a, b);
         clothSeconds += seconds(b, c);
         copySeconds += seconds(c, d);
         state.SetIterationTime(seconds(a, c));
-        frames.Add(seconds(a, c));
+        frames.Add(seconds(a, c), allocations);
     }
     frames.Report(state);
     const double iterations = static_cast<double>(state.iterations());

@@ -178,11 +178,13 @@ void Input::BeginFrame() {
         r.began = false;
     }
 
-    std::vector<RawEvent> deferred;
-    const std::vector<RawEvent> events = std::move(pending_);
+    // The buffers go round from frame to frame, so a frame of touches allocates nothing.
+    applying_.swap(pending_);
     pending_.clear();
-    for (const RawEvent& e : events) Apply(e, deferred);
-    pending_ = std::move(deferred);
+    deferred_.clear();
+    for (const RawEvent& e : applying_) Apply(e, deferred_);
+    pending_.assign(deferred_.begin(), deferred_.end());
+    applying_.clear();
 
     // A pinned finger lifted by its own touch ending (say, a reset) is no longer pinned.
     std::erase_if(pinned_, [&](int id) { return Find(id) == nullptr; });

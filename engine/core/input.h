@@ -111,6 +111,8 @@ private:
     int NextPinnedId() const;
 
     std::vector<RawEvent> pending_;
+    std::vector<RawEvent> applying_;
+    std::vector<RawEvent> deferred_;
     std::vector<TouchRecord> records_;
     std::vector<Touch> touches_;
     std::vector<int> pinned_;

@@ -297,15 +297,17 @@ void World::Destroy(Component* component) {
 }
 
 void World::ProcessDestroys() {
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
+    if (destroys_.empty()) return;
+    // Kept lists, so that a frame with a delayed destroy waiting allocates nothing.
+    dueDestroys_.clear();
+    laterDestroys_.clear();
     for (PendingDestroy& d : destroys_) {
         const bool ready =
             !d.delayed || (time_.frameCount > d.frameAsked && time_.time >= d.dueTime);
-        (ready ? due : later).push_back(std::move(d));
+        (ready ? dueDestroys_ : laterDestroys_).push_back(std::move(d));
     }
-    destroys_ = std::move(later);
-    for (PendingDestroy& d : due) {
+    destroys_.swap(laterDestroys_);
+    for (PendingDestroy& d : dueDestroys_) {
         if (Object* o = d.object.get()) DestroyImmediate(o);
         if (Component* c = d.component.get()) {
             TearDownComponent(*c);
@@ -313,6 +315,7 @@ void World::ProcessDestroys() {
             std::erase_if(list, [&](const auto& p) { return p.get() == c; });
         }
     }
+    dueDestroys_.clear();
 }
 
 void World::TearDownComponent(Component& c) {

@@ -150,6 +150,7 @@ private:
     int constructionDepth_ = 0;
     std::vector<Handle<Component>> constructed_;
     std::vector<PendingDestroy> destroys_;
+    std::vector<PendingDestroy> dueDestroys_, laterDestroys_;
 };
 
 template <class T, class... Args>

@@ -19,8 +19,8 @@ void TweenSystem::Register(Tweener& tween) {
 void TweenSystem::AdvanceTweens(const Time& time) {
     std::erase_if(tweens_, [](const Handle<Tweener>& h) { return !h; });
     // A snapshot: finished handlers may make or destroy tweens.
-    const std::vector<Handle<Tweener>> snapshot = tweens_;
-    for (const Handle<Tweener>& h : snapshot) {
+    snapshot_.assign(tweens_.begin(), tweens_.end());
+    for (const Handle<Tweener>& h : snapshot_) {
         if (Tweener* t = h.get()) t->Advance(time);
     }
 }

@@ -21,6 +21,8 @@ public:
 
 private:
     std::vector<Handle<Tweener>> tweens_;
+    // What a frame advances: finished handlers may make or destroy tweens meanwhile.
+    std::vector<Handle<Tweener>> snapshot_;
 };
 
 }  // namespace engine

@@ -108,8 +108,11 @@ void UIRouter::Collect() {
         uint64_t& sequence;
         void Walk(Object& object) {
             if (!object.activeInHierarchy()) return;
-            for (Widget* w : object.GetComponents<Widget>()) {
-                if (!w->isActiveAndEnabled()) continue;
+            // Straight over the components: a list made per object would cost an allocation
+            // for every object of the UI every frame.
+            for (const auto& component : object.components()) {
+                auto* w = dynamic_cast<Widget*>(component.get());
+                if (!w || !component->alive() || !w->isActiveAndEnabled()) continue;
                 ApplyAnchors(*w, *root);
                 const UIPanel* panel = w->panel();
                 router.entries_.push_back({w, root, object.GetComponent<HitArea>(),
@@ -123,7 +126,9 @@ void UIRouter::Collect() {
             Walker{*this, root, sequence}.Walk(root->gameObject());
         }
     }
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    // The order of collection breaks every tie, so a plain sort gives the stable order without
+    // the buffer a stable sort allocates.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
         const int da = a.widget->depth;
         const int db = b.widget->depth;
@@ -210,8 +215,8 @@ void UIRouter::Route() {
                             [&](const Touch& t) { return t.fingerId == pair.first; });
     });
     // A copy: handlers may do anything, but this frame's touches stay as they were sampled.
-    const std::vector<Touch> frame = touches;
-    for (const Touch& touch : frame) {
+    frameTouches_.assign(touches.begin(), touches.end());
+    for (const Touch& touch : frameTouches_) {
         if (touch.phase == TouchPhase::Began) {
             Began(touch);
             continue;

@@ -92,6 +92,8 @@ private:
     World& world_;
     std::vector<Handle<UIRoot>> roots_;
     std::vector<Entry> entries_;  // draw order
+    // This frame's touches as they were sampled: handlers may change the input's.
+    std::vector<Touch> frameTouches_;
     uint64_t routedFrame_ = UINT64_MAX;
     std::unordered_map<int, TouchState> touches_;
     Handle<Object> hovered_;
