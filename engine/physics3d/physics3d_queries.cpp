@@ -60,8 +60,13 @@ struct RayHits : btCollisionWorld::RayResultCallback {
         RaycastHit hit{point, SafeNormalize(ToGlm(normal)),
                        result.m_hitFraction * glm::length(to - from), collider,
                        collider->attachedRigidbody()};
-        hits.push_back(hit);
-        if (all) return m_closestHitFraction;
+        if (all) {
+            hits.push_back(hit);
+            return m_closestHitFraction;
+        }
+        // The first hit alone is kept, not listed: a ray per finger every frame allocates
+        // nothing. Of hits at the same distance the first reported wins.
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
         // Only nearer hits matter from here on.
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = object;
@@ -72,7 +77,8 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     QueryTriggers triggers;
     bool all;
     Admit admit;
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit> hits;  // every hit, when all are collected
+    std::optional<RaycastHit> nearest;
 };
 
 template <class Admit>
@@ -136,10 +142,7 @@ std::optional<RaycastHit> Physics3D::Raycast(const glm::vec3& origin, const glm:
     auto admit = [&](const Collider& c) { return Admits(c, layerMask, triggers); };
     RayHits<decltype(admit)> ray(origin, end, triggers, false, admit);
     bullet_->dynamics().rayTest(ToBullet(origin), ToBullet(end), ray);
-    if (ray.hits.empty()) return std::nullopt;
-    return *std::min_element(
-        ray.hits.begin(), ray.hits.end(),
-        [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return ray.nearest;
 }
 
 std::vector<RaycastHit> Physics3D::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
