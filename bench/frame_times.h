@@ -25,10 +25,14 @@ public:
         const Clock::time_point start = Clock::now();
         frame();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        CountAllocations(AllocationsSoFar() - allocationsBefore);
+        lastAllocations_ = AllocationsSoFar() - allocationsBefore;
+        CountAllocations(lastAllocations_);
         seconds_.push_back(seconds);
         return seconds;
     }
+
+    // The allocations of the frame Time() timed last.
+    uint64_t lastAllocations() const { return lastAllocations_; }
 
     // A frame timed by the caller (the slime's frame leaves its copy out of the time), with the
     // allocations it made.
@@ -61,6 +65,7 @@ private:
     std::vector<double> seconds_;
     uint64_t allocations_ = 0;
     uint64_t mostAllocations_ = 0;
+    uint64_t lastAllocations_ = 0;
 };
 
 }  // namespace bench

@@ -78,7 +78,7 @@ void BM_SRFrameAtLevelFifteen(benchmark::State& state) {
         const glm::vec3 before = ball.transform().position();
         const double seconds = times.Time([&] { runner.RunFrame(); });
         state.SetIterationTime(seconds);
-        if (next) building.Add(seconds);
+        if (next) building.Add(seconds, times.lastAllocations());
         travelled += glm::length(ball.transform().position() - before);
         segments += static_cast<double>(road.parts().size() + road.forDelete().size());
         railPoints += static_cast<double>(rail.cameraPositions.size());
