@@ -94,6 +94,21 @@ TEST(TextureTest, JpegWithAHuffmanTableLargerThanItsRoomIsRefused) {
         "JPEG data has a Huffman table of 300 codes, past the 256 a table holds; refused"));
 }
 
+// Found by the fuzzer: the JPEG decoder decoded a scan with a Huffman table no segment had
+// defined, reading codes from memory it never wrote. One 1 x 1 grey frame, and its scan names
+// DC and AC table 0 with no table segment before it.
+TEST(TextureTest, JpegWhoseScanUsesATableNeverDefinedIsRefused) {
+    const std::vector<uint8_t> jpeg = {
+        0xFF, 0xD8,                                                              // start
+        0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x01, 0x00, 0x01, 0x01, 0x01, 0x11, 0x00,  // frame
+        0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00,              // scan
+        0x00, 0xFF, 0xD9};
+    LogCapture log;
+    EXPECT_EQ(Texture2D::DecodeJpeg(jpeg), nullptr);
+    EXPECT_TRUE(
+        log.Contains("JPEG data has a scan that uses a Huffman table never defined; refused"));
+}
+
 TEST(TextureTest, DataThatIsNoPngIsRefused) {
     LogCapture log;
     const std::vector<uint8_t> junk = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0};
