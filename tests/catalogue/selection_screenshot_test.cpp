@@ -52,7 +52,7 @@ TEST_F(SelectionScreenshots, EveryPageOfBothGroupsAndTheGamesList) {
         int group;
         const char* name;
     } panels[] = {{&ZodSelect::ShowSelect_01, ZodSelect::kGroupMode1, "slimes"},
-                  {&ZodSelect::ShowSelect_10, ZodSelect::kGroupMode10, "special"}};
+                  {&ZodSelect::ShowSelect_10, ZodSelect::kGroupMode10, "extras"}};
     for (const auto& panel : panels) {
         (select->*panel.open)();
         const auto& tabs = select->innerTabsSettings[size_t(panel.group)].innerTab;
